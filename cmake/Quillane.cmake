@@ -1,0 +1,42 @@
+# Shared build settings and helpers for every folder of the project.
+
+add_library(quillane_options INTERFACE)
+target_include_directories(quillane_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_options(quillane_options INTERFACE -Wall -Wextra -Wpedantic)
+if(QUILLANE_WERROR)
+  target_compile_options(quillane_options INTERFACE -Werror)
+endif()
+if(QUILLANE_SANITIZE)
+  set(QUILLANE_SANITIZE_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(${QUILLANE_SANITIZE_FLAGS})
+  add_link_options(${QUILLANE_SANITIZE_FLAGS})
+endif()
+
+# quillane_folder_library(<name> [DEPS ...]): one static library from every .cpp below
+# the calling folder, so adding a file never means editing a list.
+function(quillane_folder_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC quillane_options ${ARG_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE quillane_options ${ARG_DEPS})
+  endif()
+endfunction()
+
+# quillane_test_binary(<folder> [DEPS ...]): one GoogleTest binary per folder of tests.
+function(quillane_test_binary folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(target ${folder}_tests)
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE quillane_options quillane_test_support ${ARG_DEPS}
+                        GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "QUILLANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
