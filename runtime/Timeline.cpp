@@ -125,6 +125,9 @@ bool Timeline::Walk(std::shared_ptr<TimelineSegment> segment, std::size_t count,
         // The segment owns the event, and `segment` keeps the segment alive even if the
         // callback stops the timeline; an insertion may move the vector, not the event.
         TimelineEvent& event = *segment->events[cursor.index];
+        // The list is sorted by time: nothing from here on fires, and a lerp that has not
+        // started would not be applied again either.
+        if (event.time > to) break;
         event.Fire(from, to);
         if (generation != startGeneration) return false;
         if (queueFrom == nullptr || !event.Reapplied()) continue;
