@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,7 +23,7 @@ namespace Quillane::Player {
 // repositioned under it.
 class Timeline {
 public:
-    using Callback = std::function<void(float)>;
+    using Callback = TimelineEvent::Callback;
 
     Timeline();
     Timeline(const Timeline&) = delete;
