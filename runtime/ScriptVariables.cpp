@@ -57,15 +57,11 @@ void AppendDecimal(int value, std::string& out) {
 // "div" and "mod".
 void AppendMath(char c, std::string& out) {
     switch (c) {
-        case '+':
-        case '-':
-        case '*':
-            out += ' ';
-            out += c;
-            out += ' ';
-            return;
-        case '/': out += " div "; return;
-        case '%': out += " mod "; return;
+        case '+': out.append(" + "); return;
+        case '-': out.append(" - "); return;
+        case '*': out.append(" * "); return;
+        case '/': out.append(" div "); return;
+        case '%': out.append(" mod "); return;
         default: out += c; return;
     }
 }

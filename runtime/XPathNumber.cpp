@@ -1,5 +1,6 @@
 #include "runtime/XPathNumber.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -30,6 +31,30 @@ std::size_t NumberLength(std::string_view text) {
 
 // The double nearest to a validated decimal text with an optional leading minus.
 double ParseDecimal(std::string_view text) {
+    // Short texts, the usual case, are exact: digits below 2^53 divided by an exact power of
+    // ten round once, correctly.
+    constexpr std::array<double, 23> powersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const bool negative = text.front() == '-';
+    std::uint64_t digits = 0;
+    std::size_t count = 0;
+    std::size_t fraction = 0;
+    bool point = false;
+    for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+        if (text[i] == '.') {
+            point = true;
+            continue;
+        }
+        digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+        ++count;
+        if (point) ++fraction;
+        if (count > 15) break;
+    }
+    if (count <= 15) {
+        const double value = static_cast<double>(digits) / powersOfTen[fraction];
+        return negative ? -value : value;
+    }
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range) {
@@ -40,7 +65,7 @@ double ParseDecimal(std::string_view text) {
             if (c >= '1' && c <= '9') large = true;
         }
         value = large ? std::numeric_limits<double>::infinity() : 0.0;
-        return text.front() == '-' ? -value : value;
+        return negative ? -value : value;
     }
     return value;
 }
@@ -188,9 +213,26 @@ private:
 
     Value Expression() {
         if (++depth > XPathNumber::maxDepth) return Fail();
-        const Value value = Equality();
+        const Value value = Binary(1);
         --depth;
         return value;
+    }
+
+    // Binding of the binary operator at the current token, loosest first; 0 for none.
+    int Precedence() const {
+        switch (token) {
+            case Token::Equal:
+            case Token::NotEqual: return 1;
+            case Token::Less:
+            case Token::LessEqual:
+            case Token::Greater:
+            case Token::GreaterEqual: return 2;
+            case Token::Plus:
+            case Token::Minus: return 3;
+            case Token::Star: return 4;
+            case Token::Name: return lexeme == "div" || lexeme == "mod" ? 4 : 0;
+            default: return 0;
+        }
     }
 
     // With a boolean on either side the operands compare as booleans, else with a number on
@@ -203,64 +245,35 @@ private:
         return a.text == b.text;
     }
 
-    Value Equality() {
-        Value left = Relational();
-        while (!failed && (token == Token::Equal || token == Token::NotEqual)) {
-            const bool negate = token == Token::NotEqual;
-            Next();
-            const Value right = Relational();
-            left = Value::Of(Equal(left, right) != negate);
+    static Value Apply(Token op, bool divide, const Value& left, const Value& right) {
+        switch (op) {
+            case Token::Equal: return Value::Of(Equal(left, right));
+            case Token::NotEqual: return Value::Of(!Equal(left, right));
+            default: break;
         }
-        return left;
+        const double a = left.ToNumber();
+        const double b = right.ToNumber();
+        switch (op) {
+            case Token::Less: return Value::Of(a < b);
+            case Token::LessEqual: return Value::Of(a <= b);
+            case Token::Greater: return Value::Of(a > b);
+            case Token::GreaterEqual: return Value::Of(a >= b);
+            case Token::Plus: return Value::Of(a + b);
+            case Token::Minus: return Value::Of(a - b);
+            case Token::Star: return Value::Of(a * b);
+            default: return Value::Of(divide ? a / b : std::fmod(a, b));
+        }
     }
 
-    Value Relational() {
-        Value left = Additive();
-        while (!failed && (token == Token::Less || token == Token::LessEqual || token == Token::Greater ||
-                           token == Token::GreaterEqual)) {
-            const Token op = token;
-            Next();
-            const double a = left.ToNumber();
-            const double b = Additive().ToNumber();
-            switch (op) {
-                case Token::Less: left = Value::Of(a < b); break;
-                case Token::LessEqual: left = Value::Of(a <= b); break;
-                case Token::Greater: left = Value::Of(a > b); break;
-                default: left = Value::Of(a >= b); break;
-            }
-        }
-        return left;
-    }
-
-    Value Additive() {
-        Value left = Multiplicative();
-        while (!failed && (token == Token::Plus || token == Token::Minus)) {
-            const bool minus = token == Token::Minus;
-            Next();
-            const double a = left.ToNumber();
-            const double b = Multiplicative().ToNumber();
-            left = Value::Of(minus ? a - b : a + b);
-        }
-        return left;
-    }
-
-    bool IsName(std::string_view name) const { return token == Token::Name && lexeme == name; }
-
-    Value Multiplicative() {
+    // Operators of one level associate to the left: the right operand takes only tighter ones.
+    Value Binary(int lowest) {
         Value left = Unary();
-        while (!failed && (token == Token::Star || IsName("div") || IsName("mod"))) {
+        for (int level = Precedence(); !failed && level >= lowest; level = Precedence()) {
             const Token op = token;
             const bool divide = op == Token::Name && lexeme == "div";
             Next();
-            const double a = left.ToNumber();
-            const double b = Unary().ToNumber();
-            if (op == Token::Star) {
-                left = Value::Of(a * b);
-            } else if (divide) {
-                left = Value::Of(a / b);
-            } else {
-                left = Value::Of(std::fmod(a, b));
-            }
+            const Value right = Binary(level + 1);
+            left = Apply(op, divide, left, right);
         }
         return left;
     }
