@@ -114,7 +114,7 @@ struct Value {
 };
 
 enum class Token : std::uint8_t {
-    End, Error, Number, String, Name, Open, Close, Comma,
+    End, Error, Number, String, Name, Open, Close,
     Plus, Minus, Star, Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual,
 };
 
@@ -167,7 +167,6 @@ private:
         switch (c) {
             case '(': single(Token::Open); return;
             case ')': single(Token::Close); return;
-            case ',': single(Token::Comma); return;
             case '+': single(Token::Plus); return;
             case '-': single(Token::Minus); return;
             case '*': single(Token::Star); return;

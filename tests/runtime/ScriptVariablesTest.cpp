@@ -78,6 +78,7 @@ TEST(ScriptVariablesTest, LanguageTable) {
         {"Unicode digits kept", {}, Op::Eval, "\xEF\xBC\x91\xEF\xBC\x92", "\xEF\xBC\x91\xEF\xBC\x92"},
         {"ideographic spaces trimmed", {{"x", "v"}}, Op::Eval, "\xE3\x80\x80x\xE3\x80\x80", "v"},
         {"lone quote", {}, Op::Eval, "\"", ""},
+        {"join a variable", {{"x", "b"}}, Op::Eval, R"("a" .. x .. "c")", "abc"},
         {"quoted digits in arithmetic", {}, Op::Eval, R"("5" + 1)", "6"},
         {"unset true-word", {}, Op::Eval, "TRUE", "1"},
         // Arithmetic.
@@ -110,6 +111,8 @@ TEST(ScriptVariablesTest, LanguageTable) {
         {"first of == and != wins", {{"a", "1"}}, Op::Compare, "a != 2 == 3", "true"},
         {"leading ||", {}, Op::Compare, "|| 1", "false"},
         {"|| is looser than &&", {}, Op::Compare, "0 && 1 || 1", "true"},
+        {"chain of ||", {{"x", "1"}}, Op::Compare, "0 || 0 || x", "true"},
+        {"chain of &&", {{"x", "1"}}, Op::Compare, "1 && x && 0", "false"},
         {"typical condition", {{"a", "5"}, {"b", "x"}}, Op::Compare, R"(a > 2 && b == "x")", "true"},
         {"|| of negatives is a sum", {{"a", "-1"}, {"b", "-2"}}, Op::Compare, "(a||b)", "false"},
         {"&& of negatives is a product", {{"a", "-1"}, {"b", "-2"}}, Op::Compare, "(a&&b)", "true"},
@@ -175,6 +178,9 @@ TEST(ScriptVariablesTest, HostileTextGivesQuietResults) {
     EXPECT_EQ(variables.EvalInt(std::string(100000, '-') + "1"), 1);
     EXPECT_EQ(variables.Eval("\xFF\xFE"), "");
     EXPECT_FALSE(variables.Compare(std::string(10000, '|')));
+    std::string alternatives;
+    for (int i = 0; i < 20000; ++i) alternatives += "0 || ";
+    EXPECT_TRUE(variables.Compare(alternatives + "1"));
 }
 
 TEST(ScriptVariablesTest, SplittingHelpers) {
