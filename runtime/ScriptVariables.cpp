@@ -229,7 +229,9 @@ int ScriptVariables::Arithmetic(std::string_view text, bool joinConditions) cons
         ++i;
     }
     xpath += ')';
-    return TruncateToInt32(XPathNumber::Evaluate(xpath));
+    const int result = TruncateToInt32(XPathNumber::Evaluate(xpath));
+    if (xpath.capacity() > 4096) std::string().swap(xpath);  // keep no large buffer after odd input
+    return result;
 }
 
 bool ScriptVariables::Compare(std::string_view condition) const {
