@@ -31,9 +31,10 @@ protected:
         }
     }
 
+    // Before the host, whose teardown still writes into it.
+    Journal journal;
     ScopedContext context;
     Host host;
-    Journal journal;
 };
 
 TEST_F(LifecycleTest, ComponentOnAnActiveObject) {
