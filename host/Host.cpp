@@ -14,8 +14,11 @@ Host::Host(Context& context) : context_(context) {
 }
 
 Host::~Host() {
-    for (const auto& object : objects_) object->MarkDestroying();
-    FlushDestroys();
+    // Rounds, since an OnDestroy may create objects that must go the same way.
+    while (!objects_.empty()) {
+        for (const auto& object : objects_) object->MarkDestroying();
+        FlushDestroys();
+    }
     steps_.StopAll();
     if (context_.Find<Host>() == this) context_.Clear<Host>();
 }

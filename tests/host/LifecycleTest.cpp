@@ -144,6 +144,18 @@ TEST_F(LifecycleTest, HostTeardownDisablesAndDestroysEverything) {
     EXPECT_EQ(teardown.Take(), (Lines{"p:OnDisable", "p:OnDestroy", "c:OnDisable", "c:OnDestroy"}));
 }
 
+TEST_F(LifecycleTest, TeardownAlsoEndsWhatOnDestroyCreated) {
+    Journal teardown;
+    {
+        Host local;
+        Recorder& first = local.CreateObject("first").AddComponent<Recorder>(teardown, "first");
+        first.On("OnDestroy", [&] { local.CreateObject("late").AddComponent<Recorder>(teardown, "late"); });
+        teardown.Take();
+    }
+    EXPECT_EQ(teardown.Take(), (Lines{"first:OnDisable", "first:OnDestroy", "late:Awake", "late:OnEnable",
+                                      "late:OnDisable", "late:OnDestroy"}));
+}
+
 // A call that throws is logged once and changes nothing for its neighbours.
 TEST_F(LifecycleTest, ThrowingCallsAreLoggedAndTheFrameGoesOn) {
     const Lines neighbourCalls = {"x:Awake", "x:OnEnable", "z:Awake", "z:OnEnable", "x:Start", "z:Start",
