@@ -26,7 +26,11 @@ void ValueRecorder::Enum(const EnumInfo& type, std::int32_t value) {
 void ValueRecorder::Unsupported(const char* typeFullName) { Append(std::string("unsupported:") + typeFullName); }
 void ValueRecorder::List(std::size_t count) { Append("list:" + std::to_string(count)); }
 void ValueRecorder::Dictionary(std::size_t count) { Append("dict:" + std::to_string(count)); }
-void ValueRecorder::Object(const ObjectWalk& object) { Append("object:" + object.TypeName()); }
+void ValueRecorder::Object(const ObjectWalk& object) {
+    Append("object:" + object.TypeName() + "{");
+    object.VisitStoredOrder(*this);
+    Append("}");
+}
 
 std::string MemberText(const Record& record, std::string_view memberName) {
     const MemberInfo* member = record.GetType().FindMember(memberName);

@@ -13,7 +13,8 @@
 namespace Quillane::Player::Testing {
 
 // Writes what a member hands to the writer as short texts ("float:1", "string:a",
-// "enum:Quillane.Player.Easing=3", "list:2", "object:<full name>"), joined by spaces.
+// "enum:Quillane.Player.Easing=3", "list:2" and its elements, "object:<full name>{" and its
+// members and "}"), joined by spaces.
 class ValueRecorder final : public ValueVisitor {
 public:
     void Null() override;

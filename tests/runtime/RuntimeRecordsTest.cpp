@@ -162,6 +162,9 @@ TEST(RuntimeRecordsTest, CommandClassesDeriveFromCommandAndTheOthersDoNot) {
     }
 }
 
+constexpr const char* kFreshColor =
+    "object:Quillane.Player.Commands.QTE.Rythm+Color{ float:1 float:1 float:1 float:1 }";
+
 // Member defaults other than zero, false and none.
 struct DefaultRow {
     const char* fullName;
@@ -189,9 +192,9 @@ const std::vector<DefaultRow>& Defaults() {
         {"Quillane.Player.Commands.QTE.Rythm+Color", "g", "float:1"},
         {"Quillane.Player.Commands.QTE.Rythm+Color", "b", "float:1"},
         {"Quillane.Player.Commands.QTE.Rythm+Color", "a", "float:1"},
-        {"Quillane.Player.Commands.QTE.Rythm", "frameColor", "object:Quillane.Player.Commands.QTE.Rythm+Color"},
-        {"Quillane.Player.Commands.QTE.Rythm", "framePassColor", "object:Quillane.Player.Commands.QTE.Rythm+Color"},
-        {"Quillane.Player.Commands.QTE.Rythm", "frameFailColor", "object:Quillane.Player.Commands.QTE.Rythm+Color"},
+        {"Quillane.Player.Commands.QTE.Rythm", "frameColor", kFreshColor},
+        {"Quillane.Player.Commands.QTE.Rythm", "framePassColor", kFreshColor},
+        {"Quillane.Player.Commands.QTE.Rythm", "frameFailColor", kFreshColor},
     };
     return rows;
 }
@@ -226,61 +229,82 @@ TEST(RuntimeRecordsTest, ConstructorsSetTheListedDefaultsAndZeroElsewhere) {
     }
 }
 
-// Scripts one value of the declared type and the text it should give back when visited.
+// Fills records with samples: every member gets a value of its declared type that no
+// other member of the same kind has, nested objects included, and the text it should
+// give back when visited.
 class SampleWriter {
 public:
-    explicit SampleWriter(ScriptedSource& source) : source_(source) {}
+    // Returns the expected text of each stored member, in the stored order.
+    std::vector<std::string> Fill(Record& record) {
+        std::vector<std::string> texts;
+        for (const MemberInfo* member : record.GetType().StoredMembers()) {
+            SCOPED_TRACE(record.GetType().FullName() + "." + member->name);
+            ScriptedSource source;
+            std::string expected;
+            Write(source, *member->type, expected);
+            member->read(record, source, *member);
+            EXPECT_TRUE(source.Finished());
+            EXPECT_TRUE(source.Warnings().empty()) << source.Warnings().front();
+            texts.push_back(expected);
+        }
+        return texts;
+    }
 
-    void Write(const ValueType& type, std::string& expected) {
+private:
+    void Write(ScriptedSource& source, const ValueType& type, std::string& expected) {
+        const int n = next_++;
         switch (type.kind) {
             case ValueKind::Int32:
-                Tag(TagInt);
-                Int(7);
-                Add(expected, "int:7");
+                source.PushTag(TagInt);
+                source.PushInt(7 + n);
+                Add(expected, "int:" + std::to_string(7 + n));
                 return;
             case ValueKind::Bool:
-                Tag(TagInt);
-                Int(1);
+                source.PushTag(TagInt);
+                source.PushInt(1);
                 Add(expected, "int:1");
                 return;
             case ValueKind::Float:
-                Tag(TagFloat);
-                source_.PushFloat(2.5f);
-                Add(expected, "float:2.5");
+                source.PushTag(TagFloat);
+                source.PushFloat(2.5f + static_cast<float>(n));
+                Add(expected, "float:" + std::to_string(n + 2) + ".5");
                 return;
             case ValueKind::String:
-                Tag(TagString);
-                source_.PushString("sample");
-                Add(expected, "string:sample");
+                source.PushTag(TagString);
+                source.PushString("sample" + std::to_string(n));
+                Add(expected, "string:sample" + std::to_string(n));
                 return;
             case ValueKind::Enum: {
-                // The last named value, so that it differs from the default.
+                // The last named value, so that it differs from a zero default.
                 const std::int32_t value = type.enumInfo->Values().back().second;
-                Tag(TagInt);
-                Int(value);
+                source.PushTag(TagInt);
+                source.PushInt(value);
                 Add(expected, "enum:" + type.enumInfo->FullName() + "=" + std::to_string(value));
                 return;
             }
             case ValueKind::List:
-                Tag(TagList);
-                Int(2);
+                source.PushTag(TagList);
+                source.PushInt(2);
                 Add(expected, "list:2");
-                Write(*type.element, expected);
-                Write(*type.element, expected);
+                Write(source, *type.element, expected);
+                Write(source, *type.element, expected);
                 return;
             case ValueKind::Dictionary:
-                Tag(TagDictionary);
-                Int(1);
+                source.PushTag(TagDictionary);
+                source.PushInt(1);
                 Add(expected, "dict:1");
-                Write(*type.element, expected);
-                Write(*type.value, expected);
+                Write(source, *type.element, expected);
+                Write(source, *type.value, expected);
                 return;
             case ValueKind::Object: {
                 const TypeInfo* concrete = ConcreteOf(type.objectType());
                 ASSERT_NE(concrete, nullptr) << "no concrete class for " << type.FullName();
-                Tag(ScriptedSource::ObjectTag);
-                source_.PushObject(concrete->Create());
-                Add(expected, "object:" + concrete->FullName());
+                std::shared_ptr<Record> object = concrete->Create();
+                Add(expected, "object:" + concrete->FullName() + "{");
+                for (const std::string& text : Fill(*object)) Add(expected, text);
+                Add(expected, "}");
+                source.PushTag(ScriptedSource::ObjectTag);
+                source.PushObject(std::move(object));
                 return;
             }
             default:
@@ -288,7 +312,6 @@ public:
         }
     }
 
-private:
     static const TypeInfo* ConcreteOf(const TypeInfo& declared) {
         if (!declared.IsAbstract()) return &declared;
         for (const TypeInfo* type : RuntimeRecords().All())
@@ -299,26 +322,22 @@ private:
         if (!expected.empty()) expected += ' ';
         expected += item;
     }
-    void Tag(std::uint8_t tag) { source_.PushTag(tag); }
-    void Int(std::int32_t value) { source_.PushInt(value); }
 
-    ScriptedSource& source_;
+    int next_ = 0;
 };
 
+// Each member reads and writes its own storage: after all of them are written, each
+// still gives back its own value.
 TEST(RuntimeRecordsTest, EveryStoredMemberIsReadAndWrittenThroughItsDeclaration) {
     for (const TypeInfo* type : RuntimeRecords().All()) {
         if (type->IsAbstract()) continue;
+        SCOPED_TRACE(type->FullName());
         const std::shared_ptr<Record> instance = type->Create();
-        for (const MemberInfo* member : type->StoredMembers()) {
-            SCOPED_TRACE(type->FullName() + "." + member->name);
-            ScriptedSource source;
-            std::string expected;
-            SampleWriter(source).Write(*member->type, expected);
-            member->read(*instance, source, *member);
-            EXPECT_TRUE(source.Finished());
-            EXPECT_TRUE(source.Warnings().empty()) << source.Warnings().front();
-            EXPECT_EQ(MemberText(*instance, member->name), expected);
-        }
+        const std::vector<std::string> expected = SampleWriter().Fill(*instance);
+        const auto& members = type->StoredMembers();
+        ASSERT_EQ(expected.size(), members.size());
+        for (std::size_t i = 0; i < members.size(); ++i)
+            EXPECT_EQ(MemberText(*instance, members[i]->name), expected[i]) << members[i]->name;
     }
 }
 
