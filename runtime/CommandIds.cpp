@@ -1,6 +1,5 @@
 #include "runtime/CommandIds.h"
 
-#include <array>
 #include <cstdint>
 #include <random>
 
@@ -13,6 +12,15 @@ std::mt19937_64 SeededGenerator() {
     return std::mt19937_64(seed);
 }
 
+// The lowest `count` hexadecimal digits of bits, most significant first.
+void PutHex(char* out, std::uint64_t bits, int count) {
+    static constexpr char digits[] = "0123456789abcdef";
+    for (int i = count - 1; i >= 0; --i) {
+        out[i] = digits[bits & 0xF];
+        bits >>= 4;
+    }
+}
+
 }  // namespace
 
 std::string NewCommandId() {
@@ -20,22 +28,17 @@ std::string NewCommandId() {
     thread_local std::mt19937_64 generator = SeededGenerator();
     const std::uint64_t high = generator();
     const std::uint64_t low = generator();
-    std::array<std::uint8_t, 16> bytes{};
-    for (int i = 0; i < 8; ++i) {
-        bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(high >> (56 - 8 * i));
-        bytes[static_cast<std::size_t>(8 + i)] = static_cast<std::uint8_t>(low >> (56 - 8 * i));
-    }
-    bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4
-    bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
+    // Version 4 in the top nibble of byte 6, the RFC 4122 variant in the top bits of byte 8.
+    const std::uint64_t versioned = (high & ~0xF000ull) | 0x4000ull;
+    const std::uint64_t variant = (low & ~(0xC0ull << 56)) | (0x80ull << 56);
 
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(36);
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) text.push_back('-');
-        text.push_back(digits[bytes[i] >> 4]);
-        text.push_back(digits[bytes[i] & 0x0F]);
-    }
+    std::string text(36, '-');
+    char* out = text.data();
+    PutHex(out, versioned >> 32, 8);
+    PutHex(out + 9, versioned >> 16, 4);
+    PutHex(out + 14, versioned, 4);
+    PutHex(out + 19, variant >> 48, 4);
+    PutHex(out + 24, variant, 12);
     return text;
 }
 

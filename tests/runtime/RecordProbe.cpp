@@ -40,39 +40,17 @@ std::string MemberText(const Record& record, std::string_view memberName) {
     return recorder.Text();
 }
 
-void ScriptedSource::PushTag(std::uint8_t tag) {
-    ScriptToken token;
-    token.kind = ScriptToken::Kind::Tag;
-    token.tag = tag;
-    tokens_.push_back(std::move(token));
+ScriptToken& ScriptedSource::Push(ScriptToken::Kind kind) {
+    tokens_.emplace_back().kind = kind;
+    return tokens_.back();
 }
 
-void ScriptedSource::PushInt(std::int32_t value) {
-    ScriptToken token;
-    token.kind = ScriptToken::Kind::Int;
-    token.intValue = value;
-    tokens_.push_back(std::move(token));
-}
-
-void ScriptedSource::PushFloat(float value) {
-    ScriptToken token;
-    token.kind = ScriptToken::Kind::Float;
-    token.floatValue = value;
-    tokens_.push_back(std::move(token));
-}
-
-void ScriptedSource::PushString(std::string text) {
-    ScriptToken token;
-    token.kind = ScriptToken::Kind::String;
-    token.text = std::move(text);
-    tokens_.push_back(std::move(token));
-}
-
+void ScriptedSource::PushTag(std::uint8_t tag) { Push(ScriptToken::Kind::Tag).tag = tag; }
+void ScriptedSource::PushInt(std::int32_t value) { Push(ScriptToken::Kind::Int).intValue = value; }
+void ScriptedSource::PushFloat(float value) { Push(ScriptToken::Kind::Float).floatValue = value; }
+void ScriptedSource::PushString(std::string text) { Push(ScriptToken::Kind::String).text = std::move(text); }
 void ScriptedSource::PushObject(std::shared_ptr<Record> object) {
-    ScriptToken token;
-    token.kind = ScriptToken::Kind::Object;
-    token.object = std::move(object);
-    tokens_.push_back(std::move(token));
+    Push(ScriptToken::Kind::Object).object = std::move(object);
 }
 
 ScriptToken ScriptedSource::Take(ScriptToken::Kind kind) {

@@ -75,6 +75,7 @@ public:
     void Warn(std::string text) override { warnings_.push_back(std::move(text)); }
 
 private:
+    ScriptToken& Push(ScriptToken::Kind kind);
     ScriptToken Take(ScriptToken::Kind kind);
     std::deque<ScriptToken> tokens_;
     std::vector<std::string> warnings_;
