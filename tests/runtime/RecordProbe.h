@@ -37,7 +37,7 @@ private:
 // The recorded text of one stored member of a record.
 std::string MemberText(const Record& record, std::string_view memberName);
 
-// One piece of a tagged value as the reader would see it.
+// One token of a tagged value as the reader would see it.
 struct ScriptToken {
     enum class Kind { Tag, Int, Float, String, Object };
     Kind kind = Kind::Tag;
