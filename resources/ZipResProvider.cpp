@@ -1,5 +1,7 @@
 #include "resources/ZipResProvider.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include <zip.h>
@@ -33,6 +35,12 @@ void ZipResProvider::ArchiveCloser::operator()(zip* archive) const { zip_discard
 
 ZipResProvider::ZipResProvider(const std::string& path) {
     const std::string failure = "Unable to read zip file " + path + " error: ";
+    // libzip takes an empty file for a new, empty archive; here it is no archive at all.
+    std::error_code sizeError;
+    if (std::filesystem::file_size(path, sizeError) == 0 && !sizeError) {
+        Host::Log::Error(failure + ErrorText(ZIP_ER_NOZIP));
+        return;
+    }
     int code = 0;
     archive_.reset(zip_open(path.c_str(), ZIP_RDONLY, &code));
     if (!archive_) {
@@ -46,7 +54,8 @@ ZipResProvider::ZipResProvider(std::vector<std::uint8_t> data) : data_(std::move
     const std::string failure = "Unable to read zip, error: ";
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(data_.data(), data_.size(), 0, &error);
+    if (data_.empty()) zip_error_set(&error, ZIP_ER_NOZIP, 0);
+    zip_source_t* source = data_.empty() ? nullptr : zip_source_buffer_create(data_.data(), data_.size(), 0, &error);
     if (source) {
         archive_.reset(zip_open_from_source(source, ZIP_RDONLY, &error));
         if (!archive_) zip_source_free(source);
