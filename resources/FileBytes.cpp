@@ -33,7 +33,8 @@ private:
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> FileBytes::Read(const std::filesystem::path& path, std::uintmax_t maxSize) {
+std::optional<std::vector<std::uint8_t>> FileBytes::Read(const std::filesystem::path& path,
+                                                         std::uintmax_t maxSize) {
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.Get() < 0) return std::nullopt;
     struct stat info {};

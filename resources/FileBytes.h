@@ -14,7 +14,8 @@ class FileBytes {
 public:
     // The bytes of a regular file, or none when it is missing, unreadable or larger than
     // maxSize.
-    static std::optional<std::vector<std::uint8_t>> Read(const std::filesystem::path& path, std::uintmax_t maxSize);
+    static std::optional<std::vector<std::uint8_t>> Read(const std::filesystem::path& path,
+                                                         std::uintmax_t maxSize);
     // Writes a fresh file next to the target, flushes it to the disk and renames it over
     // the target, so a crash leaves either the old or the new file, never a torn one.
     static bool WriteReplacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);

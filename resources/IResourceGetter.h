@@ -36,8 +36,8 @@ private:
         if (!resource) return T{};
         auto* typed = dynamic_cast<TypedResource<T>*>(resource);
         if (!typed) {
-            throw ResourceTypeError(std::string("resource holds ") + resource->ResultType().name() + ", not " +
-                                    typeid(T).name());
+            throw ResourceTypeError(std::string("resource holds ") + resource->ResultType().name() +
+                                    ", not " + typeid(T).name());
         }
         return typed->Value;
     }

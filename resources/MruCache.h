@@ -56,7 +56,8 @@ private:
     using Entries = std::vector<std::pair<std::string, T>>;
 
     typename Entries::iterator FindEntry(std::string_view key) {
-        return std::find_if(entries_.begin(), entries_.end(), [key](const auto& entry) { return entry.first == key; });
+        return std::find_if(entries_.begin(), entries_.end(),
+                            [key](const auto& entry) { return entry.first == key; });
     }
 
     Entries entries_;

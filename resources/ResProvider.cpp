@@ -56,13 +56,15 @@ bool ResProvider::List(const std::string& subPath, const ListCallback& onReady, 
         return false;
     }
     if (!prefixSubPath || subPath.empty()) return provider->ListImplementation(subPath, onReady);
-    return provider->ListImplementation(subPath, [subPath, onReady](std::optional<std::vector<std::string>> names) {
-        if (!onReady) return;
-        if (names) {
-            for (std::string& name : *names) name = (std::filesystem::path(subPath) / name).string();
-        }
-        onReady(std::move(names));
-    });
+    return provider->ListImplementation(subPath,
+                                        [subPath, onReady](std::optional<std::vector<std::string>> names) {
+                                            if (!onReady) return;
+                                            if (names) {
+                                                for (std::string& name : *names)
+                                                    name = (std::filesystem::path(subPath) / name).string();
+                                            }
+                                            onReady(std::move(names));
+                                        });
 }
 
 }  // namespace Quillane::Player

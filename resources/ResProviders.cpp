@@ -12,10 +12,16 @@ std::shared_ptr<ResProvider>& CurrentProvider() {
 
 }  // namespace
 
-std::shared_ptr<ResProvider> ResProviders::Current() { return CurrentProvider(); }
+std::shared_ptr<ResProvider> ResProviders::Current() {
+    return CurrentProvider();
+}
 
-void ResProviders::SetCurrent(std::shared_ptr<ResProvider> provider) { CurrentProvider() = std::move(provider); }
+void ResProviders::SetCurrent(std::shared_ptr<ResProvider> provider) {
+    CurrentProvider() = std::move(provider);
+}
 
-void ResProviders::Reset() { CurrentProvider().reset(); }
+void ResProviders::Reset() {
+    CurrentProvider().reset();
+}
 
 }  // namespace Quillane::Player

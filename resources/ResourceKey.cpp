@@ -16,7 +16,8 @@ std::string ResourceKey::Join(const std::string& name, const std::vector<std::st
     return name + '@' + Join(names);
 }
 
-std::vector<std::string> ResourceKey::PrependName(const std::string& name, const std::vector<std::string>& names) {
+std::vector<std::string> ResourceKey::PrependName(const std::string& name,
+                                                  const std::vector<std::string>& names) {
     std::vector<std::string> joined;
     joined.reserve(names.size() + 1);
     joined.push_back(name);

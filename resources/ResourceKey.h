@@ -13,7 +13,8 @@ public:
     static std::string Join(const std::vector<std::string>& names);
     // The key of the name in front of the names; with no names, the name alone.
     static std::string Join(const std::string& name, const std::vector<std::string>& names);
-    static std::vector<std::string> PrependName(const std::string& name, const std::vector<std::string>& names);
+    static std::vector<std::string> PrependName(const std::string& name,
+                                                const std::vector<std::string>& names);
 };
 
 }  // namespace Quillane::Player

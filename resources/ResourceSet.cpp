@@ -19,9 +19,13 @@ ResourceSet::~ResourceSet() {
     if (batch_) batch_->set = nullptr;
 }
 
-bool ResourceSet::CachingEnabled() { return CachingSwitch(); }
+bool ResourceSet::CachingEnabled() {
+    return CachingSwitch();
+}
 
-void ResourceSet::SetCachingEnabled(bool enabled) { CachingSwitch() = enabled; }
+void ResourceSet::SetCachingEnabled(bool enabled) {
+    CachingSwitch() = enabled;
+}
 
 bool ResourceSet::IsRetained(const std::string& key) const {
     const Entry* entry = Find(key);
@@ -42,7 +46,8 @@ void ResourceSet::Put(const std::string& key, Entry entry) {
     if (Entry* existing = Find(key)) {
         // Only a handle that was never loaded is expected here; a loaded one still frees
         // its object rather than leaking it.
-        if (existing->loaded && existing->resource && existing->resource != entry.resource) existing->resource->Release();
+        if (existing->loaded && existing->resource && existing->resource != entry.resource)
+            existing->resource->Release();
         *existing = std::move(entry);
         return;
     }

@@ -118,7 +118,8 @@ std::string TextDecoder::Utf32LittleEndian(std::span<const std::uint8_t> bytes) 
     for (std::size_t k = 0; k < count; ++k) {
         const std::uint8_t* p = bytes.data() + 4 * k;
         const std::uint32_t c = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-                                (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+                                (static_cast<std::uint32_t>(p[2]) << 16) |
+                                (static_cast<std::uint32_t>(p[3]) << 24);
         AppendUtf8(out, c > 0x10FFFF ? Replacement : static_cast<char32_t>(c));
     }
     if (bytes.size() % 4 != 0) AppendUtf8(out, Replacement);

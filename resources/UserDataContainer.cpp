@@ -68,7 +68,8 @@ std::optional<std::vector<std::uint8_t>> UserDataContainer::Unpack(std::span<con
     const std::int64_t compressedLength = GetInt32(container.data());
     const std::int64_t plainLength = GetInt32(container.data() + 4);
     const auto crc = static_cast<std::uint32_t>(GetInt32(container.data() + 8));
-    if (compressedLength < 0 || static_cast<std::uint64_t>(compressedLength) > container.size() - HeaderSize) {
+    if (compressedLength < 0 ||
+        static_cast<std::uint64_t>(compressedLength) > container.size() - HeaderSize) {
         return std::nullopt;
     }
     // The plain length sizes the buffer, so it is checked against what the deflated

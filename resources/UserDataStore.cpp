@@ -12,15 +12,20 @@ namespace Quillane::Player {
 
 namespace fs = std::filesystem;
 
-UserDataStore::UserDataStore(fs::path persistentDataPath) : root_(std::move(persistentDataPath) / "usrdata") {}
+UserDataStore::UserDataStore(fs::path persistentDataPath)
+    : root_(std::move(persistentDataPath) / "usrdata") {}
 
-fs::path UserDataStore::RootPath() const { return root_; }
+fs::path UserDataStore::RootPath() const {
+    return root_;
+}
 
 bool UserDataStore::IsValidName(std::string_view name) {
     return !name.empty() && name.find('\\') == std::string_view::npos && RelativeName::StaysInside(name);
 }
 
-fs::path UserDataStore::PathOf(std::string_view name) const { return root_ / fs::path(name); }
+fs::path UserDataStore::PathOf(std::string_view name) const {
+    return root_ / fs::path(name);
+}
 
 fs::path UserDataStore::BackupOf(const fs::path& path) {
     fs::path backup = path;
@@ -56,12 +61,14 @@ bool UserDataStore::Delete(std::string_view name) {
 }
 
 std::optional<std::vector<std::uint8_t>> UserDataStore::ReadContainer(const fs::path& path) {
-    std::optional<std::vector<std::uint8_t>> container = FileBytes::Read(path, UserDataContainer::MaxContainerLength());
+    std::optional<std::vector<std::uint8_t>> container =
+        FileBytes::Read(path, UserDataContainer::MaxContainerLength());
     if (!container) return std::nullopt;
     return UserDataContainer::Unpack(*container);
 }
 
-std::optional<std::vector<std::uint8_t>> UserDataStore::ReadFile(std::string_view name, bool tryBackup) const {
+std::optional<std::vector<std::uint8_t>> UserDataStore::ReadFile(std::string_view name,
+                                                                 bool tryBackup) const {
     if (!IsValidName(name)) return std::nullopt;
     const fs::path path = PathOf(name);
     if (std::optional<std::vector<std::uint8_t>> plain = ReadContainer(path)) return plain;

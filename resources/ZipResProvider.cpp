@@ -27,11 +27,15 @@ std::string ErrorText(int code) {
     return text;
 }
 
-std::string ErrorText(zip_error_t* error) { return zip_error_strerror(error); }
+std::string ErrorText(zip_error_t* error) {
+    return zip_error_strerror(error);
+}
 
 }  // namespace
 
-void ZipResProvider::ArchiveCloser::operator()(zip* archive) const { zip_discard(archive); }
+void ZipResProvider::ArchiveCloser::operator()(zip* archive) const {
+    zip_discard(archive);
+}
 
 ZipResProvider::ZipResProvider(const std::string& path) {
     const std::string failure = "Unable to read zip file " + path + " error: ";
@@ -55,7 +59,8 @@ ZipResProvider::ZipResProvider(std::vector<std::uint8_t> data) : data_(std::move
     zip_error_t error;
     zip_error_init(&error);
     if (data_.empty()) zip_error_set(&error, ZIP_ER_NOZIP, 0);
-    zip_source_t* source = data_.empty() ? nullptr : zip_source_buffer_create(data_.data(), data_.size(), 0, &error);
+    zip_source_t* source =
+        data_.empty() ? nullptr : zip_source_buffer_create(data_.data(), data_.size(), 0, &error);
     if (source) {
         archive_.reset(zip_open_from_source(source, ZIP_RDONLY, &error));
         if (!archive_) zip_source_free(source);
@@ -96,7 +101,8 @@ std::optional<ResProvider::Bytes> ZipResProvider::Extract(std::uint64_t entry) c
         stat.size > MaxEntrySize) {
         return std::nullopt;
     }
-    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive_.get(), entry, 0), &zip_fclose);
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive_.get(), entry, 0),
+                                                           &zip_fclose);
     if (!file) return std::nullopt;
     Bytes bytes(static_cast<std::size_t>(stat.size));
     std::size_t done = 0;

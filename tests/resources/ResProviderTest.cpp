@@ -96,17 +96,27 @@ TEST_F(ResProviderTest, LoadTextDecodesByItsFirstBytes) {
         {"0xEF without a whole mark", {0xEF, 0xBB}, "\xEF\xBF\xBD"},
         {"UTF-16 big-endian mark", {0xFE, 0xFF, 0x00, 'A', 0x00, 0xE9}, "A\xC3\xA9"},
         {"lone 0xFE", {0xFE}, "\xEF\xBF\xBD"},
-        {"0xFE then text", {0xFE, 'A'}, "\xEF\xBF\xBD" "A"},
+        {"0xFE then text",
+         {0xFE, 'A'},
+         "\xEF\xBF\xBD"
+         "A"},
         {"UTF-16 little-endian mark", {0xFF, 0xFE, 'A', 0x00, 0x3D, 0xD8, 0x00, 0xDE}, "A\xF0\x9F\x98\x80"},
-        {"UTF-32 little-endian mark", {0xFF, 0xFE, 0x00, 0x00, 'A', 0, 0, 0, 0x00, 0xF6, 0x01, 0x00},
+        {"UTF-32 little-endian mark",
+         {0xFF, 0xFE, 0x00, 0x00, 'A', 0, 0, 0, 0x00, 0xF6, 0x01, 0x00},
          "A\xF0\x9F\x98\x80"},
-        {"0xFF without a mark", {0xFF, 'A'}, "\xEF\xBF\xBD" "A"},
+        {"0xFF without a mark",
+         {0xFF, 'A'},
+         "\xEF\xBF\xBD"
+         "A"},
         {"trailing NULs are removed", {'A', 'B', 0, 0, 0}, "AB"},
         {"NULs inside stay", {'A', 0, 'B', 0}, std::string("A\0B", 3)},
         {"UTF-16 trailing NUL units", {0xFE, 0xFF, 0x00, 'A', 0x00, 0x00}, "A"},
         {"only NULs", {0, 0}, ""},
         {"malformed UTF-8", {'A', 0xC0, 0x80, 0xE2, 0x82}, "A\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
-        {"lone surrogate in UTF-16", {0xFF, 0xFE, 0x00, 0xD8, 'A', 0x00}, "\xEF\xBF\xBD" "A"},
+        {"lone surrogate in UTF-16",
+         {0xFF, 0xFE, 0x00, 0xD8, 'A', 0x00},
+         "\xEF\xBF\xBD"
+         "A"},
         {"odd UTF-16 length", {0xFE, 0xFF, 0x00, 'A', 0x00}, "A\xEF\xBF\xBD"},
     };
     for (const Case& c : cases) {
@@ -141,7 +151,9 @@ TEST_F(ResProviderTest, ListJoinsNamesBehindTheSubPathOnRequest) {
 TEST_F(ResProviderTest, TheBaseProviderListsNothingAndKnowsNoUrl) {
     class Bare : public ResProvider {
     public:
-        void LoadDataImplementation(const std::string&, BytesCallback onLoaded) override { onLoaded(std::nullopt); }
+        void LoadDataImplementation(const std::string&, BytesCallback onLoaded) override {
+            onLoaded(std::nullopt);
+        }
     };
     Bare bare;
     std::optional<std::vector<std::string>> listed = std::vector<std::string>{"x"};

@@ -104,7 +104,8 @@ protected:
     void SetUp() override {
         Journal().clear();
         Pending().clear();
-        Host::Log::SetSink([this](Host::LogLevel, std::string_view message) { logged.emplace_back(message); });
+        Host::Log::SetSink(
+            [this](Host::LogLevel, std::string_view message) { logged.emplace_back(message); });
     }
     void TearDown() override {
         Host::Log::SetSink({});
@@ -132,11 +133,26 @@ TEST_F(ResourceSetTest, RequestKeysJoinNamesWithAtWithoutEscaping) {
         const char* expected;
     };
     const Case cases[] = {
-        {"names", [](ResourceSet& s) { s.Add<SyncText>(Names{"a", "b"}); }, {"a", "b"}, "a|b"},
+        {"names",
+         [](ResourceSet& s) {
+             s.Add<SyncText>(Names{"a", "b"});
+         },
+         {"a", "b"},
+         "a|b"},
         {"name then names", [](ResourceSet& s) { s.Add<SyncText>("a", Names{"b"}); }, {"a", "b"}, "a|b"},
-        {"joined text meets the names", [](ResourceSet& s) { s.Add<SyncText>(Names{"a", "b"}); }, {"a@b"}, "a|b"},
+        {"joined text meets the names",
+         [](ResourceSet& s) {
+             s.Add<SyncText>(Names{"a", "b"});
+         },
+         {"a@b"},
+         "a|b"},
         {"name with no names", [](ResourceSet& s) { s.Add<SyncText>("a", Names{}); }, {"a"}, "a"},
-        {"two empty names", [](ResourceSet& s) { s.Add<SyncText>(Names{"", ""}); }, {"@"}, "|"},
+        {"two empty names",
+         [](ResourceSet& s) {
+             s.Add<SyncText>(Names{"", ""});
+         },
+         {"@"},
+         "|"},
         {"empty name in front", [](ResourceSet& s) { s.Add<SyncText>("", Names{"b"}); }, {"@b"}, "|b"},
         {"case matters", [](ResourceSet& s) { s.Add<SyncText>(Names{"A"}); }, {"a"}, "<none>"},
         {"no path normalising", [](ResourceSet& s) { s.Add<SyncText>(Names{"x/./y"}); }, {"x/y"}, "<none>"},
@@ -204,12 +220,36 @@ TEST_F(ResourceSetTest, CompletesExactlyOnce) {
     };
     const Case cases[] = {
         {"empty set", [](ResourceSet&) {}, true},
-        {"synchronous", [](ResourceSet& s) { s.Add<SyncText>(Names{"a"}); s.Add<SyncText>(Names{"b"}); }, true},
-        {"later", [](ResourceSet& s) { s.Add<LaterText>(Names{"a"}); s.Add<LaterText>(Names{"b"}); }, false},
-        {"mixed", [](ResourceSet& s) { s.Add<LaterText>(Names{"a"}); s.Add<SyncText>(Names{"b"}); }, false},
-        {"a kind that completes twice", [](ResourceSet& s) { s.Add<Twice>(Names{"a"}); s.Add<LaterText>(Names{"b"}); },
+        {"synchronous",
+         [](ResourceSet& s) {
+             s.Add<SyncText>(Names{"a"});
+             s.Add<SyncText>(Names{"b"});
+         },
+         true},
+        {"later",
+         [](ResourceSet& s) {
+             s.Add<LaterText>(Names{"a"});
+             s.Add<LaterText>(Names{"b"});
+         },
          false},
-        {"a loader that raises", [](ResourceSet& s) { s.Add<Throwing>(Names{"a"}); s.Add<SyncText>(Names{"b"}); }, true},
+        {"mixed",
+         [](ResourceSet& s) {
+             s.Add<LaterText>(Names{"a"});
+             s.Add<SyncText>(Names{"b"});
+         },
+         false},
+        {"a kind that completes twice",
+         [](ResourceSet& s) {
+             s.Add<Twice>(Names{"a"});
+             s.Add<LaterText>(Names{"b"});
+         },
+         false},
+        {"a loader that raises",
+         [](ResourceSet& s) {
+             s.Add<Throwing>(Names{"a"});
+             s.Add<SyncText>(Names{"b"});
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -291,7 +331,9 @@ TEST_F(ResourceSetTest, CompletionsAfterTheSetIsGoneAreDropped) {
         class Holding : public TypedResource<Text> {
         public:
             explicit Holding() = default;
-            void Load(const Names&, Completion onComplete) override { Pending().push_back(std::move(onComplete)); }
+            void Load(const Names&, Completion onComplete) override {
+                Pending().push_back(std::move(onComplete));
+            }
             void Release() override {}
         };
         ResourceSet set;
@@ -323,7 +365,10 @@ TEST_F(ResourceSetTest, RetentionWindowsFollowFetches) {
     };
     const Case cases[] = {
         {"window 3, four keys: the oldest drops", 3, {"a", "b", "c", "d"}, {"b", "c", "d"}},
-        {"fetching b again puts it first: b, d, c, then e drops c", 3, {"a", "b", "c", "d", "b", "e"}, {"b", "d", "e"}},
+        {"fetching b again puts it first: b, d, c, then e drops c",
+         3,
+         {"a", "b", "c", "d", "b", "e"},
+         {"b", "d", "e"}},
         {"repeats of the first key change nothing", 2, {"a", "a", "a", "b"}, {"a", "b"}},
         {"window below 1 keeps every fetched key", 0, {"a", "b", "c", "d", "e"}, {"a", "b", "c", "d", "e"}},
         {"negative window keeps every fetched key", -4, {"a", "e"}, {"a", "e"}},
@@ -502,8 +547,8 @@ TEST_F(ResourceSetTest, ReleaseAllReleasesEachHandleOnceInOrderAndTheSetRefills)
     set.Load([] {});
     set.Get<Text>(Names{"a"});
     set.ReleaseAll();
-    EXPECT_EQ(Journal(),
-              (std::vector<std::string>{"load c", "load a", "load b", "release c", "release a", "release b"}));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"load c", "load a", "load b", "release c", "release a",
+                                                   "release b"}));
     EXPECT_EQ(set.Count(), 0u);
     set.ReleaseAll();
     EXPECT_EQ(Journal().size(), 6u);
@@ -520,7 +565,9 @@ TEST_F(ResourceSetTest, ReleaseAllReleasesEachHandleOnceInOrderAndTheSetRefills)
 TEST_F(ResourceSetTest, AProviderChangeReleasesTheOldSetBeforeTheNewLoads) {
     class NoFiles : public ResProvider {
     public:
-        void LoadDataImplementation(const std::string&, BytesCallback onLoaded) override { onLoaded(std::nullopt); }
+        void LoadDataImplementation(const std::string&, BytesCallback onLoaded) override {
+            onLoaded(std::nullopt);
+        }
     };
     std::unique_ptr<ResourceSet> current;
     std::weak_ptr<ResProvider> remembered;
@@ -548,8 +595,9 @@ TEST_F(ResourceSetTest, AProviderChangeReleasesTheOldSetBeforeTheNewLoads) {
     prepare({"b", "c"});
     ResProviders::SetCurrent(std::make_shared<NoFiles>());
     prepare({"c"});
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"-- load", "load a", "load b", "-- load", "load c", "release a",
-                                                   "release b", "release c", "-- load", "load c"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"-- load", "load a", "load b", "-- load", "load c", "release a",
+                                        "release b", "release c", "-- load", "load c"}));
     current->ReleaseAll();
 }
 

@@ -13,14 +13,17 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
+Bytes BytesOf(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
 
 void PutInt32(Bytes& bytes, std::size_t at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 TEST(UserDataContainerTest, PacksTheGoldenContainerOfX) {
-    const Bytes golden = {0x03, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x4b, 0x36, 0xb2, 0xb7, 0x8b, 0x00, 0x00};
+    const Bytes golden = {0x03, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00,
+                          0x4b, 0x36, 0xb2, 0xb7, 0x8b, 0x00, 0x00};
     EXPECT_EQ(UserDataContainer::Pack(BytesOf("X")), golden);
     EXPECT_EQ(UserDataContainer::Unpack(golden), BytesOf("X"));
 }
@@ -59,7 +62,8 @@ TEST(UserDataContainerTest, DamagedOrInconsistentContainersGiveNone) {
         {"compressed length negative", [](Bytes& b) { PutInt32(b, 0, 0xFFFFFFFF); }},
         {"plain length negative", [](Bytes& b) { PutInt32(b, 4, 0x80000000); }},
         {"plain length huge", [](Bytes& b) { PutInt32(b, 4, 0x7FFFFFFF); }},
-        {"plain length beyond what the deflated bytes hold", [&](Bytes& b) { PutInt32(b, 4, compressed * 1032 + 1); }},
+        {"plain length beyond what the deflated bytes hold",
+         [&](Bytes& b) { PutInt32(b, 4, compressed * 1032 + 1); }},
         {"plain length one short: more output than room", [](Bytes& b) { PutInt32(b, 4, 35); }},
         {"plain length one long: zero-filled tail fails the CRC", [](Bytes& b) { PutInt32(b, 4, 37); }},
         {"CRC changed", [](Bytes& b) { b[8] ^= 0x01; }},

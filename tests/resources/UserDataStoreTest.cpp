@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -20,7 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
+Bytes BytesOf(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
 
 Bytes ReadRaw(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -28,8 +30,8 @@ Bytes ReadRaw(const fs::path& path) {
 }
 
 void WriteRaw(const fs::path& path, const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::optional<std::string> Unpacked(const fs::path& path) {
@@ -69,8 +71,8 @@ TEST_F(UserDataStoreTest, WritingThreeTimesKeepsTheLastAndTheOneBefore) {
 
 TEST_F(UserDataStoreTest, TheFirstWriteHasNoBackupAndWritesTheGoldenContainer) {
     ASSERT_TRUE(store.WriteText("x", "X"));
-    EXPECT_EQ(ReadRaw(File("x")),
-              (Bytes{0x03, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x4b, 0x36, 0xb2, 0xb7, 0x8b, 0x00, 0x00}));
+    EXPECT_EQ(ReadRaw(File("x")), (Bytes{0x03, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x4b, 0x36, 0xb2,
+                                         0xb7, 0x8b, 0x00, 0x00}));
     EXPECT_FALSE(fs::exists(Backup("x")));
 }
 

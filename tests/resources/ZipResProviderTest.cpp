@@ -44,8 +44,8 @@ void MakeZip(const fs::path& path, const std::vector<ZipEntry>& entries) {
         ASSERT_NE(source, nullptr);
         const zip_int64_t index = zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8);
         ASSERT_GE(index, 0) << entry.name;
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), entry.deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE,
-                                 0);
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
+                                 entry.deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
     }
     ASSERT_EQ(zip_close(archive), 0);
 }
@@ -58,7 +58,8 @@ Bytes ReadAll(const fs::path& path) {
 class ZipResProviderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Host::Log::SetSink([this](Host::LogLevel, std::string_view message) { logged.emplace_back(message); });
+        Host::Log::SetSink(
+            [this](Host::LogLevel, std::string_view message) { logged.emplace_back(message); });
         path = temp.Path() / "story.zip";
         MakeZip(path, {
                           {"Images/A.PNG", std::string(3000, 'p'), true},
@@ -164,7 +165,8 @@ TEST_F(ZipResProviderTest, AnUnreadableArchiveIsLoggedOnceAndGivesNone) {
     std::ofstream(garbage, std::ios::binary) << "this is not a zip archive at all";
     std::ofstream(temp.Path() / "empty.zip", std::ios::binary).flush();
     const Case cases[] = {
-        {"missing file", [&] { return std::make_unique<ZipResProvider>((temp.Path() / "none.zip").string()); },
+        {"missing file",
+         [&] { return std::make_unique<ZipResProvider>((temp.Path() / "none.zip").string()); },
          "Unable to read zip file " + (temp.Path() / "none.zip").string() + " error: "},
         {"not a zip file", [&] { return std::make_unique<ZipResProvider>(garbage.string()); },
          "Unable to read zip file " + garbage.string() + " error: "},
