@@ -85,6 +85,8 @@ TEST_F(UserDataStoreTest, ADamagedMainCopyFallsBackToTheBackupWhichTheNextWriteK
         {"a deflated byte", [](Bytes& b) { b[13] ^= 0x40; }},
         {"the CRC", [](Bytes& b) { b[9] ^= 0x01; }},
         {"compressed length past the end", [](Bytes& b) { b[0] = 0x7F; }},
+        {"plain length huge", [](Bytes& b) { b[7] = 0x7F; }},
+        {"plain length negative", [](Bytes& b) { b[7] = 0x80; }},
         {"cut short", [](Bytes& b) { b.resize(7); }},
         {"emptied", [](Bytes& b) { b.clear(); }},
     };

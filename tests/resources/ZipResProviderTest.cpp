@@ -201,5 +201,35 @@ TEST_F(ZipResProviderTest, ADamagedEntryGivesNoneAndTheOthersStillLoad) {
     EXPECT_EQ(Load(provider, "images/a.png"), std::string(3000, 'p'));
 }
 
+TEST_F(ZipResProviderTest, AStatedSizeThatDisagreesWithTheEntryGivesNone) {
+    // The central directory's record of stored.txt states the uncompressed size at +24.
+    const Bytes original = ReadAll(path);
+    const std::string name = "stored.txt";
+    std::size_t record = 0;
+    for (std::size_t i = 0; i + 46 + name.size() <= original.size(); ++i) {
+        if (original[i] == 0x50 && original[i + 1] == 0x4b && original[i + 2] == 0x01 &&
+            original[i + 3] == 0x02 &&
+            std::equal(name.begin(), name.end(), original.begin() + static_cast<std::ptrdiff_t>(i + 46))) {
+            record = i;
+        }
+    }
+    ASSERT_NE(record, 0u);
+    struct Case {
+        const char* label;
+        std::uint32_t size;
+    };
+    for (const Case& c : {Case{"far larger than the cap", 0xFFFFFFF0u}, Case{"shorter than the data", 5u},
+                          Case{"longer than the data", 20u}}) {
+        SCOPED_TRACE(c.label);
+        Bytes bytes = original;
+        for (int i = 0; i < 4; ++i)
+            bytes[record + 24 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(c.size >> (8 * i));
+        ZipResProvider provider(std::move(bytes));
+        ASSERT_TRUE(provider.IsOpen());
+        EXPECT_EQ(Load(provider, name), std::nullopt);
+        EXPECT_EQ(Load(provider, "empty.txt"), "");
+    }
+}
+
 }  // namespace
 }  // namespace Quillane::Player
