@@ -79,7 +79,7 @@ struct WireDecodeContext::Visitor {
     }
 
     void parse_error(std::size_t, std::size_t errorOffset) {
-        c.Fail("invalid MessagePack byte at offset " + std::to_string(errorOffset - 1));
+        c.Fail("invalid MessagePack byte at offset " + std::to_string(errorOffset));
     }
     void insufficient_bytes(std::size_t, std::size_t) { c.Fail("unexpected end of data"); }
     bool referenced() const { return false; }
@@ -129,8 +129,11 @@ bool WireDecodeContext::Fail(std::string_view what) {
     }
     failed_ = true;
     message_.assign(what);
+    // The path of keys and indexes down to the failing value; a key being read has no
+    // place in it yet.
     std::string path;
-    for (std::size_t i = 0; i < depth_; ++i) {
+    const std::size_t open = keyPending_ ? depth_ - 1 : depth_;
+    for (std::size_t i = 0; i < open; ++i) {
         const Frame& frame = frames_[i];
         if (!frame.ops) {
             break;
