@@ -14,12 +14,12 @@ struct WireDecodeContext::Visitor {
     bool visit_nil() {
         if (c.keyPending_) return c.Fail("map key is not a string");
         if (!c.pending_.ops) return true;
-        return c.pending_.ops->nil ? c.pending_.ops->nil(c.pending_.target, c) : c.TypeError("nil");
+        return (c.pending_.ops->accepts & kAcceptNil) ? c.pending_.ops->nil(c.pending_.target, c) : c.TypeError("nil");
     }
     bool visit_boolean(bool v) {
         if (c.keyPending_) return c.Fail("map key is not a string");
         if (!c.pending_.ops) return true;
-        return c.pending_.ops->boolean ? c.pending_.ops->boolean(c.pending_.target, v, c) : c.TypeError("bool");
+        return (c.pending_.ops->accepts & kAcceptBool) ? c.pending_.ops->boolean(c.pending_.target, v, c) : c.TypeError("bool");
     }
     bool visit_positive_integer(std::uint64_t v) { return c.Integer(false, v); }
     bool visit_negative_integer(std::int64_t v) {
@@ -36,7 +36,7 @@ struct WireDecodeContext::Visitor {
             return true;
         }
         if (!c.pending_.ops) return true;
-        return c.pending_.ops->string ? c.pending_.ops->string(c.pending_.target, text, c) : c.TypeError("string");
+        return (c.pending_.ops->accepts & kAcceptString) ? c.pending_.ops->string(c.pending_.target, text, c) : c.TypeError("string");
     }
     bool visit_bin(const char*, std::uint32_t size) { return c.Commit(size) && Other("bin"); }
     bool visit_ext(const char*, std::uint32_t size) { return c.Commit(size) && Other("ext"); }
@@ -179,7 +179,7 @@ bool WireDecodeContext::Open(std::uint32_t count, bool isMap) {
     if (!pending_.ops) {
         return Push(nullptr, nullptr, false);
     }
-    if (isMap ? pending_.ops->map == nullptr : pending_.ops->array == nullptr) {
+    if (!(pending_.ops->accepts & (isMap ? kAcceptMap : kAcceptArray))) {
         return TypeError(isMap ? "map" : "array");
     }
     return isMap ? pending_.ops->map(pending_.target, count, *this)
@@ -193,7 +193,7 @@ bool WireDecodeContext::Integer(bool negative, std::uint64_t bits) {
     if (!pending_.ops) {
         return true;
     }
-    if (!pending_.ops->integer) {
+    if (!(pending_.ops->accepts & kAcceptInt)) {
         return TypeError("integer");
     }
     const auto value = static_cast<std::int64_t>(bits);

@@ -11,9 +11,20 @@ namespace Quillane::Player::DramaApp {
 
 class WireDecodeContext;
 
-// What a typed destination does with each kind of MessagePack value. A null entry means
-// the destination does not take that kind, and the decode fails with a type error.
+// The kinds of value a destination takes.
+enum WireAccepts : unsigned {
+    kAcceptNil = 1,
+    kAcceptBool = 2,
+    kAcceptInt = 4,
+    kAcceptString = 8,
+    kAcceptArray = 16,
+    kAcceptMap = 32,
+};
+
+// What a typed destination does with each kind of MessagePack value. A kind missing from
+// `accepts` fails the decode with a type error (its entry is null).
 struct WireSinkOps {
+    unsigned accepts;
     bool (*nil)(void* target, WireDecodeContext& context);
     bool (*boolean)(void* target, bool value, WireDecodeContext& context);
     bool (*integer)(void* target, std::int32_t value, WireDecodeContext& context);

@@ -35,7 +35,7 @@ struct Codec {
         *static_cast<T*>(target) = static_cast<T>(value);
         return true;
     }
-    static constexpr WireSinkOps ops{nullptr, nullptr, &Integer, nullptr, nullptr, nullptr, "int32"};
+    static constexpr WireSinkOps ops{kAcceptInt, nullptr, nullptr, &Integer, nullptr, nullptr, nullptr, "int32"};
 };
 
 template <>
@@ -44,7 +44,7 @@ struct Codec<bool> {
         *static_cast<bool*>(target) = value;
         return true;
     }
-    static constexpr WireSinkOps ops{nullptr, &Boolean, nullptr, nullptr, nullptr, nullptr, "bool"};
+    static constexpr WireSinkOps ops{kAcceptBool, nullptr, &Boolean, nullptr, nullptr, nullptr, nullptr, "bool"};
 };
 
 template <>
@@ -53,14 +53,14 @@ struct Codec<std::string> {
         static_cast<std::string*>(target)->assign(value);
         return true;
     }
-    static constexpr WireSinkOps ops{nullptr, nullptr, nullptr, &String, nullptr, nullptr, "string"};
+    static constexpr WireSinkOps ops{kAcceptString, nullptr, nullptr, nullptr, &String, nullptr, nullptr, "string"};
 };
 
 // The "id" of a sub-request: a string (or nil) that is read and dropped.
 struct IdCodec {
     static bool Nil(void*, WireDecodeContext&) { return true; }
     static bool String(void*, std::string_view, WireDecodeContext&) { return true; }
-    static constexpr WireSinkOps ops{&Nil, nullptr, nullptr, &String, nullptr, nullptr, "string"};
+    static constexpr WireSinkOps ops{kAcceptNil | kAcceptString, &Nil, nullptr, nullptr, &String, nullptr, nullptr, "string"};
 };
 
 template <class T>
@@ -86,12 +86,14 @@ struct Codec<std::optional<T>> {
     static bool Map(void* target, std::uint32_t count, WireDecodeContext& context) {
         return Inner::ops.map(&Engage(target), count, context);
     }
-    static constexpr WireSinkOps ops{&Nil,
-                                     Inner::ops.boolean ? &Boolean : nullptr,
-                                     Inner::ops.integer ? &Integer : nullptr,
-                                     Inner::ops.string ? &String : nullptr,
-                                     Inner::ops.array ? &Array : nullptr,
-                                     Inner::ops.map ? &Map : nullptr,
+    static constexpr unsigned inner = Inner::ops.accepts;
+    static constexpr WireSinkOps ops{inner | kAcceptNil,
+                                     &Nil,
+                                     (inner & kAcceptBool) ? &Boolean : nullptr,
+                                     (inner & kAcceptInt) ? &Integer : nullptr,
+                                     (inner & kAcceptString) ? &String : nullptr,
+                                     (inner & kAcceptArray) ? &Array : nullptr,
+                                     (inner & kAcceptMap) ? &Map : nullptr,
                                      Inner::ops.expected};
 };
 
@@ -108,7 +110,7 @@ struct Codec<std::vector<T>> {
         return SinkOf(static_cast<std::vector<T>*>(target)->emplace_back());
     }
     static constexpr WireFrameOps frame{&Item, nullptr};
-    static constexpr WireSinkOps ops{nullptr, nullptr, nullptr, nullptr, &Array, nullptr, "array"};
+    static constexpr WireSinkOps ops{kAcceptArray, nullptr, nullptr, nullptr, nullptr, &Array, nullptr, "array"};
 };
 
 template <class V>
@@ -124,7 +126,7 @@ struct Codec<OrderedMap<V>> {
         return SinkOf(slot);
     }
     static constexpr WireFrameOps frame{nullptr, &Value};
-    static constexpr WireSinkOps ops{nullptr, nullptr, nullptr, nullptr, nullptr, &Map, "map"};
+    static constexpr WireSinkOps ops{kAcceptMap, nullptr, nullptr, nullptr, nullptr, nullptr, &Map, "map"};
 };
 
 template <MapRecord T>
@@ -156,7 +158,7 @@ struct Codec<T> {
         return true;
     }
     static constexpr WireFrameOps frame{nullptr, &Value};
-    static constexpr WireSinkOps ops{nullptr, nullptr, nullptr, nullptr, nullptr, &Map, "map"};
+    static constexpr WireSinkOps ops{kAcceptMap, nullptr, nullptr, nullptr, nullptr, nullptr, &Map, "map"};
 };
 
 template <ArrayRecord T>
@@ -179,7 +181,7 @@ struct Codec<T> {
         return sink;
     }
     static constexpr WireFrameOps frame{&Item, nullptr};
-    static constexpr WireSinkOps ops{nullptr, nullptr, nullptr, nullptr, &Array, nullptr, "array"};
+    static constexpr WireSinkOps ops{kAcceptArray, nullptr, nullptr, nullptr, nullptr, &Array, nullptr, "array"};
 };
 
 }  // namespace Wire
