@@ -15,9 +15,9 @@
 // position). The encoder and decoder work from that list alone.
 //
 //   struct StoreUrlRequest {
-//       String package_name;
+//       String packageName;
 //       static constexpr auto WireMembers() {
-//           return WireMap(WireId("010003"), WireKey("package_name", &StoreUrlRequest::package_name));
+//           return WireMap(WireId("010003"), WireKey("package_name", &StoreUrlRequest::packageName));
 //       }
 //   };
 namespace Quillane::Player::DramaApp {
