@@ -62,7 +62,7 @@ public:
                 VisitValue(visitor, static_cast<const C&>(record).*Member);
             },
             .read = [](Record& record, ValueSource& source, const MemberInfo& member) {
-                ReadValue(source, static_cast<C&>(record).*Member, "in " + member.name);
+                ReadValue(source, static_cast<C&>(record).*Member, member.context);
             },
         });
         return *this;
@@ -83,7 +83,7 @@ public:
             .read = [](Record& record, ValueSource& source, const MemberInfo& member) {
                 C& object = static_cast<C&>(record);
                 T value = (object.*Get)();
-                if (ReadValue(source, value, "in " + member.name)) (object.*Set)(std::move(value));
+                if (ReadValue(source, value, member.context)) (object.*Set)(std::move(value));
             },
         });
         return *this;
