@@ -25,6 +25,7 @@ public:
     static int IndexWidth(std::size_t count) { return count <= 0xff ? 1 : count <= 0xffff ? 2 : 4; }
 
     const std::vector<BinaryTypeEntry>& Entries() const { return entries_; }
+    std::size_t PoolSize() const { return pool_.size(); }
     // The pooled text of a 251 value, its index read at the pool's width.
     std::string_view ReadPooled(ByteReader& reader) const;
     void SkipPooled(ByteReader& reader) const { reader.Skip(static_cast<std::size_t>(IndexWidth(pool_.size()))); }

@@ -58,6 +58,7 @@ public:
             .name = name,
             .isProperty = false,
             .type = &ValueTypeOf<T>(),
+            .context = std::string("in ") + name,
             .visit = [](const Record& record, ValueVisitor& visitor) {
                 VisitValue(visitor, static_cast<const C&>(record).*Member);
             },
@@ -77,6 +78,7 @@ public:
             .name = name,
             .isProperty = true,
             .type = &ValueTypeOf<T>(),
+            .context = std::string("in ") + name,
             .visit = [](const Record& record, ValueVisitor& visitor) {
                 VisitValue(visitor, (static_cast<const C&>(record).*Get)());
             },

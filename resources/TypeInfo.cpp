@@ -27,7 +27,6 @@ bool NameLess(const MemberInfo* a, const MemberInfo* b) {
 
 TypeInfo::TypeInfo(std::string fullName, const TypeInfo* base, Factory factory, std::vector<MemberInfo> ownMembers)
     : fullName_(std::move(fullName)), base_(base), factory_(factory), ownMembers_(std::move(ownMembers)) {
-    for (MemberInfo& member : ownMembers_) member.context = "in " + member.name;
     std::vector<const MemberInfo*> fields;
     std::vector<const MemberInfo*> properties;
     for (const TypeInfo* type = this; type; type = type->base_) {
