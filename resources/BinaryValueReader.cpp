@@ -7,6 +7,7 @@
 #include "resources/BinaryFormatError.h"
 #include "resources/BinaryTag.h"
 #include "resources/BinaryText.h"
+#include "resources/RecordValues.h"
 
 namespace Quillane::Player {
 namespace {
@@ -63,7 +64,7 @@ BinaryValue BinaryValueReader::ReadValue() {
             const BinaryText::DepthGuard guard(depth_);
             const std::size_t count = ReadCount(1);
             BinaryValue::List list;
-            list.reserve(count);
+            list.reserve(RecordValuesDetail::ReserveFor(static_cast<std::int32_t>(count)));
             for (std::size_t i = 0; i < count; ++i) list.push_back(ReadValue());
             return list;
         }
@@ -87,7 +88,7 @@ BinaryValue BinaryValueReader::ReadDictionary() {
     const BinaryText::DepthGuard guard(depth_);
     const std::size_t count = ReadCount(2);
     BinaryValue::Map map;
-    map.reserve(count);
+    map.reserve(RecordValuesDetail::ReserveFor(static_cast<std::int32_t>(count)));
     std::unordered_map<std::string, std::size_t> positions;
     std::string key;
     for (std::size_t i = 0; i < count; ++i) {

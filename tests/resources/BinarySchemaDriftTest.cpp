@@ -94,6 +94,17 @@ TEST(BinarySchemaDrift, ValuesAreConvertedOrDroppedWithTheirWarnings) {
         {"dictionary key already present", Object("T.Holder", {{"scores", Map{{"a", 1}, {"a", 2}, {"b", 3}}}}),
          [](const Holder& h) { EXPECT_EQ(h.scores, (OrderedMap<std::string, std::int32_t>{{"a", 1}, {"b", 3}})); },
          {"Invalid cast: Int32 to Dictionary`2 in dictionary"}},
+        {"large dictionary with a repeated key", Object("T.Holder", {{"scores", [] {
+             Map scores;
+             for (int i = 0; i < 40; ++i) scores.emplace_back("k" + std::to_string(i % 30), i);
+             return BinaryValue(std::move(scores));
+         }()}}),
+         [](const Holder& h) {
+             ASSERT_EQ(h.scores.size(), 30u);
+             EXPECT_EQ(*h.scores.Find("k29"), 29);
+             EXPECT_EQ(*h.scores.Find("k0"), 0);
+         },
+         std::vector<std::string>(10, "Invalid cast: Int32 to Dictionary`2 in dictionary")},
         {"none into every kind",
          Object("T.Holder", {{"number", {}}, {"name", {}}, {"numbers", {}}, {"child", {}}, {"mood", {}}}),
          [](const Holder& h) {
