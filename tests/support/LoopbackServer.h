@@ -1,0 +1,35 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace Quillane::Testing {
+
+// A cpp-httplib server on 127.0.0.1 with a port the system picks, answering on its own thread.
+// Register handlers on Http() before Start; the destructor stops it.
+class LoopbackServer {
+public:
+    LoopbackServer();
+    ~LoopbackServer();
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    httplib::Server& Http() { return server_; }
+    void Start();
+    // Waits for the requests being answered; later connections are refused.
+    void Stop();
+
+    int Port() const { return port_; }
+    // "http://127.0.0.1:<port>" followed by the path.
+    std::string Url(std::string_view path) const;
+
+private:
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = -1;
+};
+
+}  // namespace Quillane::Testing
