@@ -371,6 +371,18 @@ TEST_F(HttpTransportTest, CallbacksComeOnceAndOnlyFromPoll) {
     EXPECT_EQ(transport.Pending(), 0u);
 }
 
+TEST(HttpTransportCallbackTest, AThrowingCallbackDoesNotLoseTheOthers) {
+    HttpTransport transport;
+    int second = 0;
+    transport.Send({HttpMethod::Get, "file:///a", {}, {}}, [](HttpReply) { throw std::runtime_error("escaped"); });
+    transport.Send({HttpMethod::Get, "file:///b", {}, {}}, [&](HttpReply) { ++second; });
+    EXPECT_THROW(transport.Poll(), std::runtime_error);
+    EXPECT_EQ(second, 0);
+    transport.Poll();
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(transport.Pending(), 0u);
+}
+
 TEST_F(HttpTransportTest, DestroyingTheTransportAbandonsItsRequests) {
     int calls = 0;
     {

@@ -317,6 +317,7 @@ void FixtureServer::After(const std::optional<FixtureFault>& fault, std::string 
     }
     if (fault && fault->dropReply) {
         // The length is announced and nothing follows: the client sees the connection cut.
+        res.headers.clear();
         res.set_content_provider(std::max<std::size_t>(body.size(), 1), contentType,
                                  [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
         return;

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -13,21 +14,24 @@ namespace Quillane::Testing {
 class LoopbackServer {
 public:
     LoopbackServer();
+    // For a server of another kind, such as httplib::SSLServer with the scheme "https".
+    LoopbackServer(std::unique_ptr<httplib::Server> server, std::string scheme);
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
-    httplib::Server& Http() { return server_; }
+    httplib::Server& Http() { return *server_; }
     void Start();
     // Waits for the requests being answered; later connections are refused.
     void Stop();
 
     int Port() const { return port_; }
-    // "http://127.0.0.1:<port>" followed by the path.
+    // "<scheme>://127.0.0.1:<port>" followed by the path.
     std::string Url(std::string_view path) const;
 
 private:
-    httplib::Server server_;
+    std::unique_ptr<httplib::Server> server_;
+    std::string scheme_;
     std::thread thread_;
     int port_ = -1;
 };
