@@ -344,6 +344,7 @@ TEST_F(FixtureServerTest, LogsEveryRequest) {
     EXPECT_EQ(*log[1].headers.Find("accept"), "application/json");
 
     EXPECT_FALSE(log[2].headers.Contains("Authorization"));
+    EXPECT_FALSE(log[2].headers.Contains("REMOTE_ADDR"));
     server_.ClearRequests();
     EXPECT_TRUE(server_.Requests().empty());
 }

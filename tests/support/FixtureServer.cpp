@@ -282,7 +282,11 @@ void FixtureServer::HandleStorage(const httplib::Request& req, httplib::Response
 
 void FixtureServer::Log(const httplib::Request& req, std::vector<std::string> codes) {
     FixtureRequest entry{req.method, req.path, {}, req.body, std::move(codes)};
-    for (const auto& [name, value] : req.headers) entry.headers.Add(name, value);
+    for (const auto& [name, value] : req.headers) {
+        // cpp-httplib files the peer's addresses among the headers; they were never sent.
+        if (name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" || name == "LOCAL_PORT") continue;
+        entry.headers.Add(name, value);
+    }
     std::lock_guard lock(mutex_);
     requests_.push_back(std::move(entry));
 }

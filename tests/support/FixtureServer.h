@@ -44,7 +44,9 @@ struct FixtureFault {
     int times = -1;              // how many requests it hits; -1 for every one
 };
 
-// One request as the server received it. cpp-httplib drops header fields with an empty value.
+// One request as the server received it. Its headers are as cpp-httplib parsed them: fields
+// with an empty value are dropped, percent escapes in values decoded, and the fields of one
+// name come together in name order.
 struct FixtureRequest {
     std::string method;
     std::string path;
