@@ -11,8 +11,10 @@ build: deps
 test: build
 	ctest --preset default
 
+# Until the story player lands, "playing" the demo prints its packed files.
 play: build
 	build/bin/tbsd dump build/examples/demo/drama.bin
+	build/bin/tbsd dump build/examples/demo/chapter-1.bin
 
 bench: build
 	build/bin/quillane-bench

@@ -2,11 +2,11 @@
 // records. The full typed read should cost at most 2.5 times zlib inflate alone.
 
 #include <chrono>
-#include <zlib.h>
 
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
+#include "bench/ZlibBody.h"
 #include "resources/BinarySerializer.h"
 #include "resources/RecordDeclaration.h"
 
@@ -150,16 +150,6 @@ TypeRegistry Registry() {
     registry.Add<BenchMove>();
     registry.Add<BenchChapter>();
     return registry;
-}
-
-std::size_t BodySize(const std::vector<std::uint8_t>& file) {
-    return static_cast<std::size_t>(file[6] | (file[7] << 8) | (file[8] << 16) | (file[9] << 24));
-}
-
-void InflateBody(const std::vector<std::uint8_t>& file, std::vector<std::uint8_t>& body) {
-    uLongf size = body.size();
-    if (uncompress(body.data(), &size, file.data() + 14, file.size() - 14) != Z_OK) std::abort();
-    benchmark::DoNotOptimize(body.data());
 }
 
 void BM_SerializerInflateOnly(benchmark::State& state) {

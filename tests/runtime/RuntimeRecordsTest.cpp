@@ -10,12 +10,13 @@
 #include "resources/BinaryTag.h"
 #include "resources/ValueType.h"
 #include "tests/runtime/RecordProbe.h"
+#include "tests/runtime/RecordSamples.h"
 
 namespace Quillane::Player {
 namespace {
 
 using Testing::MemberText;
-using Testing::ScriptedSource;
+using Testing::SampleWriter;
 
 struct ClassRow {
     const char* fullName;
@@ -228,103 +229,6 @@ TEST(RuntimeRecordsTest, ConstructorsSetTheListedDefaultsAndZeroElsewhere) {
         EXPECT_NE(RuntimeRecords().Find(row.fullName)->FindMember(row.member), nullptr);
     }
 }
-
-// Fills records with samples: every member gets a value of its declared type that no
-// other member of the same kind has, nested objects included, and the text it should
-// give back when visited.
-class SampleWriter {
-public:
-    // Returns the expected text of each stored member, in the stored order.
-    std::vector<std::string> Fill(Record& record) {
-        std::vector<std::string> texts;
-        for (const MemberInfo* member : record.GetType().StoredMembers()) {
-            SCOPED_TRACE(record.GetType().FullName() + "." + member->name);
-            ScriptedSource source;
-            std::string expected;
-            Write(source, *member->type, expected);
-            member->read(record, source, *member);
-            EXPECT_TRUE(source.Finished());
-            EXPECT_TRUE(source.Warnings().empty()) << source.Warnings().front();
-            texts.push_back(expected);
-        }
-        return texts;
-    }
-
-private:
-    void Write(ScriptedSource& source, const ValueType& type, std::string& expected) {
-        const int n = next_++;
-        switch (type.kind) {
-            case ValueKind::Int32:
-                source.PushTag(TagInt);
-                source.PushInt(7 + n);
-                Add(expected, "int:" + std::to_string(7 + n));
-                return;
-            case ValueKind::Bool:
-                source.PushTag(TagInt);
-                source.PushInt(1);
-                Add(expected, "int:1");
-                return;
-            case ValueKind::Float:
-                source.PushTag(TagFloat);
-                source.PushFloat(2.5f + static_cast<float>(n));
-                Add(expected, "float:" + std::to_string(n + 2) + ".5");
-                return;
-            case ValueKind::String:
-                source.PushTag(TagString);
-                source.PushString("sample" + std::to_string(n));
-                Add(expected, "string:sample" + std::to_string(n));
-                return;
-            case ValueKind::Enum: {
-                // The last named value, so that it differs from a zero default.
-                const std::int32_t value = type.enumInfo->Values().back().second;
-                source.PushTag(TagInt);
-                source.PushInt(value);
-                Add(expected, "enum:" + type.enumInfo->FullName() + "=" + std::to_string(value));
-                return;
-            }
-            case ValueKind::List:
-                source.PushTag(TagList);
-                source.PushInt(2);
-                Add(expected, "list:2");
-                Write(source, *type.element, expected);
-                Write(source, *type.element, expected);
-                return;
-            case ValueKind::Dictionary:
-                source.PushTag(TagDictionary);
-                source.PushInt(1);
-                Add(expected, "dict:1");
-                Write(source, *type.element, expected);
-                Write(source, *type.value, expected);
-                return;
-            case ValueKind::Object: {
-                const TypeInfo* concrete = ConcreteOf(type.objectType());
-                ASSERT_NE(concrete, nullptr) << "no concrete class for " << type.FullName();
-                std::shared_ptr<Record> object = concrete->Create();
-                Add(expected, "object:" + concrete->FullName() + "{");
-                for (const std::string& text : Fill(*object)) Add(expected, text);
-                Add(expected, "}");
-                source.PushTag(ScriptedSource::ObjectTag);
-                source.PushObject(std::move(object));
-                return;
-            }
-            default:
-                FAIL() << "a kind the stored records should not use: " << type.FullName();
-        }
-    }
-
-    static const TypeInfo* ConcreteOf(const TypeInfo& declared) {
-        if (!declared.IsAbstract()) return &declared;
-        for (const TypeInfo* type : RuntimeRecords().All())
-            if (!type->IsAbstract() && type->IsA(declared)) return type;
-        return nullptr;
-    }
-    static void Add(std::string& expected, const std::string& item) {
-        if (!expected.empty()) expected += ' ';
-        expected += item;
-    }
-
-    int next_ = 0;
-};
 
 // Each member reads and writes its own storage: after all of them are written, each
 // still gives back its own value.
