@@ -1,0 +1,22 @@
+#pragma once
+
+#include "host/HttpHeaders.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Quillane::Host {
+
+enum class HttpMethod { Get, Post };
+
+struct HttpRequest {
+    HttpMethod method = HttpMethod::Get;
+    std::string url;  // http or https only
+    // Sent in this order; an empty value is sent as a present, empty field.
+    HttpHeaders headers;
+    // The raw upload of a POST, sent byte for byte.
+    std::vector<std::uint8_t> body;
+};
+
+}  // namespace Quillane::Host
