@@ -1,6 +1,6 @@
 #include "host/AppPaths.h"
 
-#include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -10,7 +10,7 @@
 namespace Quillane::Host {
 namespace {
 
-std::optional<std::filesystem::path> AbsoluteValue(const AppPaths::Environment& environment, std::string_view name) {
+std::optional<std::filesystem::path> AbsoluteValue(const Environment& environment, std::string_view name) {
     const std::optional<std::string> value = environment(name);
     if (!value || value->empty()) return std::nullopt;
     std::filesystem::path path(*value);
@@ -32,12 +32,6 @@ std::optional<std::filesystem::path> AccountHome() {
 }
 
 }  // namespace
-
-std::optional<std::string> AppPaths::ProcessEnvironment(std::string_view name) {
-    const char* value = std::getenv(std::string(name).c_str());
-    if (value == nullptr) return std::nullopt;
-    return std::string(value);
-}
 
 AppPaths AppPaths::FromEnvironment(const Environment& environment) {
     std::optional<std::filesystem::path> home = AbsoluteValue(environment, "HOME");

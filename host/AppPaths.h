@@ -1,9 +1,8 @@
 #pragma once
 
+#include "host/Environment.h"
+
 #include <filesystem>
-#include <functional>
-#include <optional>
-#include <string>
 #include <string_view>
 
 namespace Quillane::Host {
@@ -15,9 +14,6 @@ namespace Quillane::Host {
 struct AppPaths {
     static constexpr std::string_view kSubfolder = "quillane";
 
-    // Reads one environment variable; nothing when it is unset.
-    using Environment = std::function<std::optional<std::string>(std::string_view name)>;
-
     std::filesystem::path dataFolder;
     std::filesystem::path cacheFolder;
 
@@ -25,8 +21,6 @@ struct AppPaths {
     // ignored, as the XDG rules say; without a usable HOME the account's home folder is used.
     // Throws std::runtime_error when no home folder can be found at all.
     static AppPaths FromEnvironment(const Environment& environment = ProcessEnvironment);
-
-    static std::optional<std::string> ProcessEnvironment(std::string_view name);
 };
 
 }  // namespace Quillane::Host

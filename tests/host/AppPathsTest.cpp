@@ -8,7 +8,7 @@
 namespace Quillane::Host {
 namespace {
 
-AppPaths::Environment EnvironmentOf(std::map<std::string, std::string> values) {
+Environment EnvironmentOf(std::map<std::string, std::string> values) {
     return [values = std::move(values)](std::string_view name) -> std::optional<std::string> {
         const auto found = values.find(std::string(name));
         if (found == values.end()) return std::nullopt;
