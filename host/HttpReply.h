@@ -14,6 +14,10 @@ namespace Quillane::Host {
 // status, body and headers are kept.
 struct HttpReply {
     bool networkError = false;
+    // A network error that came before any of the request left: refused up front, the name
+    // not resolved, the connection refused, the TLS handshake failed. Such a request cannot
+    // have reached the server, so even one that must not be applied twice may be sent again.
+    bool notSent = false;
     std::string errorText;  // set on every failure
     int status = 0;
     std::vector<std::uint8_t> body;

@@ -84,6 +84,23 @@ std::optional<std::string> HeaderProblem(const HttpHeaders& headers) {
     return std::nullopt;
 }
 
+// Failures that happen before the request is written to the connection.
+bool FailsBeforeSending(CURLcode result) {
+    switch (result) {
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::string_view TrimLine(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos) return {};
@@ -164,6 +181,7 @@ struct HttpTransport::Impl {
 
     void FailAtOnce(Transfer& transfer, std::string text) {
         transfer.reply.networkError = true;
+        transfer.reply.notSent = true;
         transfer.reply.errorText = std::move(text);
         finished.push_back(transfer.id);
     }
@@ -245,6 +263,10 @@ struct HttpTransport::Impl {
             }
         } else {
             reply.networkError = true;
+            // After a redirect the first request did reach a server.
+            long redirects = 0;
+            curl_easy_getinfo(transfer.easy.get(), CURLINFO_REDIRECT_COUNT, &redirects);
+            reply.notSent = redirects == 0 && FailsBeforeSending(result);
             reply.status = 0;
             reply.body.clear();
             reply.headers.Clear();

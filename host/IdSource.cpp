@@ -30,4 +30,11 @@ std::string IdSource::Format(std::uint64_t high, std::uint64_t low) {
     return text;
 }
 
+std::string IdSource::FormatRandom(std::uint64_t high, std::uint64_t low) {
+    // Version 4 in the 13th digit, variant 10xx in the 17th.
+    high = (high & ~std::uint64_t{0xF000}) | std::uint64_t{0x4000};
+    low = (low & ~(std::uint64_t{0xC} << 60)) | (std::uint64_t{0x8} << 60);
+    return Format(high, low);
+}
+
 }  // namespace Quillane::Host

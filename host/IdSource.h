@@ -22,6 +22,8 @@ public:
 protected:
     // The GUID text of a 128-bit value, high half first.
     static std::string Format(std::uint64_t high, std::uint64_t low);
+    // The text of a random (version 4) GUID made from 128 random bits.
+    static std::string FormatRandom(std::uint64_t high, std::uint64_t low);
 };
 
 }  // namespace Quillane::Host

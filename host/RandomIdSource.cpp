@@ -18,12 +18,8 @@ std::mt19937_64 SeededGenerator() {
 RandomIdSource::RandomIdSource() : random_(SeededGenerator()) {}
 
 std::string RandomIdSource::NewId() {
-    std::uint64_t high = random_();
-    std::uint64_t low = random_();
-    // Version 4 in the 13th digit, variant 10xx in the 17th.
-    high = (high & ~std::uint64_t{0xF000}) | std::uint64_t{0x4000};
-    low = (low & ~(std::uint64_t{0xC} << 60)) | (std::uint64_t{0x8} << 60);
-    return Format(high, low);
+    const std::uint64_t high = random_();
+    return FormatRandom(high, random_());
 }
 
 }  // namespace Quillane::Host

@@ -1,0 +1,13 @@
+#include "host/Environment.h"
+
+#include <cstdlib>
+
+namespace Quillane::Host {
+
+std::optional<std::string> ProcessEnvironment(std::string_view name) {
+    const char* value = std::getenv(std::string(name).c_str());
+    if (value == nullptr) return std::nullopt;
+    return std::string(value);
+}
+
+}  // namespace Quillane::Host
