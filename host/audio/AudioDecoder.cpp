@@ -114,6 +114,11 @@ AudioDecodeResult AudioDecoder::Decode(std::vector<std::uint8_t> bytes, AudioFor
                            " Hz is not a sound we play");
     }
     if (file->Frames() < 1) return Failure(AudioDecodeStatus::InvalidData, name, "the file holds no sound");
+    // libsndfile's mark for a length it could not find: an OGG stream without its last
+    // page, for one. A whole file always tells.
+    if (file->Frames() == SF_COUNT_MAX) {
+        return Failure(AudioDecodeStatus::InvalidData, name, "the file is truncated (its length cannot be read)");
+    }
     // In double, since the declared count may be anything up to 2^63.
     const double seconds = static_cast<double>(file->Frames()) / file->SampleRate();
     if (seconds > limits_.maxSeconds) {
