@@ -20,16 +20,22 @@ bool AudioVoice::Render(float* mix, std::size_t frames, int outputRate, float ga
     lastGain_ = gain;
     const std::int64_t clipFrames = clip_->SampleFrames();
     const std::int64_t clipRate = clip_->SampleRate();
+    const std::int64_t rate = outputRate;
     const bool stereo = clip_->Channels() > 1;
     const float rampStep = frames > 0 ? (gain - startGain) / static_cast<float>(frames) : 0.0f;
+    const float perUnit = 1.0f / static_cast<float>(outputRate);
+    // Locals, so the loop keeps them in registers.
+    std::int64_t frame = frame_;
+    std::int64_t fraction = fraction_;
+    bool sounding = true;
     for (std::size_t i = 0; i < frames; ++i) {
-        const float* here = cursor_.Frame(frame_);
+        const float* here = cursor_.Frame(frame);
         float left = here[0];
         float right = stereo ? here[1] : left;
-        if (fraction_ != 0) {
-            const std::int64_t next = frame_ + 1 < clipFrames ? frame_ + 1 : (loop ? 0 : frame_);
+        if (fraction != 0) {
+            const std::int64_t next = frame + 1 < clipFrames ? frame + 1 : (loop ? 0 : frame);
             const float* there = cursor_.Frame(next);
-            const float weight = static_cast<float>(fraction_) / static_cast<float>(outputRate);
+            const float weight = static_cast<float>(fraction) * perUnit;
             const float nextLeft = there[0];
             const float nextRight = stereo ? there[1] : nextLeft;
             left += (nextLeft - left) * weight;
@@ -39,21 +45,30 @@ bool AudioVoice::Render(float* mix, std::size_t frames, int outputRate, float ga
         mix[2 * i] += left * g;
         mix[2 * i + 1] += right * g;
 
-        fraction_ += clipRate;
-        if (fraction_ >= outputRate) {
-            frame_ += fraction_ / outputRate;
-            fraction_ %= outputRate;
-            if (frame_ >= clipFrames) {
+        fraction += clipRate;
+        if (fraction >= rate) {
+            // A clip at or below the output rate moves one frame at most: no division.
+            if (fraction < 2 * rate) {
+                fraction -= rate;
+                ++frame;
+            } else {
+                frame += fraction / rate;
+                fraction %= rate;
+            }
+            if (frame >= clipFrames) {
                 if (!loop) {
-                    frame_ = 0;
-                    fraction_ = 0;
-                    return false;
+                    frame = 0;
+                    fraction = 0;
+                    sounding = false;
+                    break;
                 }
-                frame_ %= clipFrames;
+                frame %= clipFrames;
             }
         }
     }
-    return true;
+    frame_ = frame;
+    fraction_ = fraction;
+    return sounding;
 }
 
 }  // namespace Quillane::Host
