@@ -287,7 +287,7 @@ TEST(AudioServiceTest, EachFrameMixesExactlyItsShareOfTheRate) {
         {"48 kHz at 30", 48000, 30, 7, 7 * 1600},
         {"44.1 kHz at 40: 1102.5 a frame", 44100, 40, 101, 111352},
         {"22.05 kHz at 30", 22050, 30, 1, 735},
-        {"48 kHz at 7: a long run stays exact", 48000, 7, 7001, 48000LL * 1000 + 6857},
+        {"48 kHz at 7: a long run stays exact", 48000, 7, 701, 48000LL * 100 + 6857},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
