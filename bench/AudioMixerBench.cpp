@@ -16,7 +16,8 @@ std::shared_ptr<AudioClip> Tone(int channels, int rate, double seconds) {
     const auto frames = static_cast<std::size_t>(seconds * rate);
     std::vector<float> samples(frames * static_cast<std::size_t>(channels));
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        samples[i] = static_cast<float>(0.3 * std::sin(2.0 * std::numbers::pi * 440.0 * static_cast<double>(i) / rate));
+        samples[i] = static_cast<float>(
+            0.3 * std::sin(2.0 * std::numbers::pi * 440.0 * static_cast<double>(i) / rate));
     }
     return AudioClip::FromSamples("tone", channels, rate, std::move(samples));
 }
@@ -43,8 +44,9 @@ void BM_AudioMixFrame(benchmark::State& state) {
         mixer.Mix(block.data(), 1600);
         benchmark::DoNotOptimize(block.data());
     }
-    state.counters["allocations/frame"] = benchmark::Counter(
-        static_cast<double>(Bench::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations()));
+    state.counters["allocations/frame"] =
+        benchmark::Counter(static_cast<double>(Bench::AllocationCount() - allocationsBefore) /
+                           static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_AudioMixFrame)->Arg(0)->Arg(8)->Iterations(1000);
 

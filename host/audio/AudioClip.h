@@ -49,8 +49,9 @@ public:
 
 private:
     friend class AudioDecoder;
-    static std::shared_ptr<AudioClip> Make(std::string name, int channels, int sampleRate, std::int64_t frames,
-                                           std::vector<float> samples, SoundFile::Bytes encoded);
+    static std::shared_ptr<AudioClip> Make(std::string name, int channels, int sampleRate,
+                                           std::int64_t frames, std::vector<float> samples,
+                                           SoundFile::Bytes encoded);
 
     std::string name_;
     int channels_;

@@ -12,9 +12,7 @@ constexpr std::int64_t kWindowFrames = 4096;
 }  // namespace
 
 AudioClipCursor::AudioClipCursor(const AudioClip& clip)
-    : clip_(&clip),
-      memory_(clip.IsStreamed() ? nullptr : clip.Samples().data()),
-      channels_(clip.Channels()) {
+    : clip_(&clip), memory_(clip.IsStreamed() ? nullptr : clip.Samples().data()), channels_(clip.Channels()) {
     if (memory_) return;
     std::string error;
     bool invalidData = false;
@@ -35,7 +33,8 @@ const float* AudioClipCursor::Refill(std::int64_t frame) {
     if (failed_) return silence_.data();
     if (frame != decoderFrame_) {
         if (!file_->Seek(frame)) {
-            Log::Warning("The streamed sound \"" + clip_->Name() + "\" could not seek: " + file_->LastError());
+            Log::Warning("The streamed sound \"" + clip_->Name() +
+                         "\" could not seek: " + file_->LastError());
             failed_ = true;
             return silence_.data();
         }

@@ -21,14 +21,10 @@ constexpr std::size_t kMp3LengthSlack = 4 * 1152;
 
 bool IsFormat(int majorFormat, AudioFormat format) {
     switch (format) {
-        case AudioFormat::Wav:
-            return majorFormat == SF_FORMAT_WAV || majorFormat == SF_FORMAT_WAVEX;
-        case AudioFormat::Aiff:
-            return majorFormat == SF_FORMAT_AIFF;
-        case AudioFormat::OggVorbis:
-            return majorFormat == SF_FORMAT_OGG;
-        case AudioFormat::Mp3:
-            return majorFormat == SF_FORMAT_MPEG;
+        case AudioFormat::Wav: return majorFormat == SF_FORMAT_WAV || majorFormat == SF_FORMAT_WAVEX;
+        case AudioFormat::Aiff: return majorFormat == SF_FORMAT_AIFF;
+        case AudioFormat::OggVorbis: return majorFormat == SF_FORMAT_OGG;
+        case AudioFormat::Mp3: return majorFormat == SF_FORMAT_MPEG;
     }
     return false;
 }
@@ -80,14 +76,10 @@ AudioDecodeResult Failure(AudioDecodeStatus status, const std::string& name, std
 
 const char* AudioDecoder::FormatName(AudioFormat format) {
     switch (format) {
-        case AudioFormat::Wav:
-            return "WAV";
-        case AudioFormat::Aiff:
-            return "AIFF";
-        case AudioFormat::OggVorbis:
-            return "OGG Vorbis";
-        case AudioFormat::Mp3:
-            return "MP3";
+        case AudioFormat::Wav: return "WAV";
+        case AudioFormat::Aiff: return "AIFF";
+        case AudioFormat::OggVorbis: return "OGG Vorbis";
+        case AudioFormat::Mp3: return "MP3";
     }
     return "unknown";
 }
@@ -105,19 +97,21 @@ AudioDecodeResult AudioDecoder::Decode(std::vector<std::uint8_t> bytes, AudioFor
         return Failure(invalidData ? AudioDecodeStatus::InvalidData : AudioDecodeStatus::Error, name, error);
     }
     if (!IsFormat(file->MajorFormat(), format)) {
-        return Failure(AudioDecodeStatus::InvalidData, name, std::string("the data is not ") + FormatName(format));
+        return Failure(AudioDecodeStatus::InvalidData, name,
+                       std::string("the data is not ") + FormatName(format));
     }
     if (file->Channels() < 1 || file->Channels() > AudioClip::kMaxChannels || file->SampleRate() < 1 ||
         file->SampleRate() > AudioClip::kMaxSampleRate) {
         return Failure(AudioDecodeStatus::InvalidData, name,
-                       std::to_string(file->Channels()) + " channels at " + std::to_string(file->SampleRate()) +
-                           " Hz is not a sound we play");
+                       std::to_string(file->Channels()) + " channels at " +
+                           std::to_string(file->SampleRate()) + " Hz is not a sound we play");
     }
     if (file->Frames() < 1) return Failure(AudioDecodeStatus::InvalidData, name, "the file holds no sound");
     // libsndfile's mark for a length it could not find: an OGG stream without its last
     // page, for one. A whole file always tells.
     if (file->Frames() == SF_COUNT_MAX) {
-        return Failure(AudioDecodeStatus::InvalidData, name, "the file is truncated (its length cannot be read)");
+        return Failure(AudioDecodeStatus::InvalidData, name,
+                       "the file is truncated (its length cannot be read)");
     }
     // In double, since the declared count may be anything up to 2^63.
     const double seconds = static_cast<double>(file->Frames()) / file->SampleRate();
@@ -131,7 +125,9 @@ AudioDecodeResult AudioDecoder::Decode(std::vector<std::uint8_t> bytes, AudioFor
     const int channels = file->Channels();
     const int sampleRate = file->SampleRate();
     file.reset();
-    return {AudioDecodeStatus::Clip, AudioClip::Make(std::move(name), channels, sampleRate, frames, {}, shared), {}};
+    return {AudioDecodeStatus::Clip,
+            AudioClip::Make(std::move(name), channels, sampleRate, frames, {}, shared),
+            {}};
 }
 
 AudioDecodeResult AudioDecoder::DecodeWhole(SoundFile& file, std::string name) const {
@@ -139,8 +135,9 @@ AudioDecodeResult AudioDecoder::DecodeWhole(SoundFile& file, std::string name) c
     const std::size_t frameBytes = channels * sizeof(float);
     const std::size_t maxFrames = limits_.maxSampleBytes / frameBytes;
     if (static_cast<std::uint64_t>(file.Frames()) > maxFrames) {
-        return Failure(AudioDecodeStatus::Error, name,
-                       "its samples would take more than " + std::to_string(limits_.maxSampleBytes) + " bytes");
+        return Failure(
+            AudioDecodeStatus::Error, name,
+            "its samples would take more than " + std::to_string(limits_.maxSampleBytes) + " bytes");
     }
     const auto frames = static_cast<std::size_t>(file.Frames());
     std::vector<float> samples(frames * channels);
@@ -154,14 +151,14 @@ AudioDecodeResult AudioDecoder::DecodeWhole(SoundFile& file, std::string name) c
     const std::size_t slack = file.MajorFormat() == SF_FORMAT_MPEG ? kMp3LengthSlack : 0;
     if (done + slack < frames || done == 0) {
         return Failure(AudioDecodeStatus::InvalidData, name,
-                       "the file is truncated or damaged (" + std::to_string(done) + " of " + std::to_string(frames) +
-                           " frames decoded)");
+                       "the file is truncated or damaged (" + std::to_string(done) + " of " +
+                           std::to_string(frames) + " frames decoded)");
     }
     samples.resize(done * channels);
     AudioClip::Sanitize(samples.data(), samples.size());
     return {AudioDecodeStatus::Clip,
-            AudioClip::Make(std::move(name), file.Channels(), file.SampleRate(), static_cast<std::int64_t>(done),
-                            std::move(samples), nullptr),
+            AudioClip::Make(std::move(name), file.Channels(), file.SampleRate(),
+                            static_cast<std::int64_t>(done), std::move(samples), nullptr),
             {}};
 }
 

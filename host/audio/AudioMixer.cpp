@@ -89,7 +89,8 @@ void AudioMixer::Mix(float* out, std::size_t frames) {
     // Parents come before their children, so one pass multiplies the whole chain.
     for (std::size_t i = 0; i < groups_.size(); ++i) {
         const int parent = groups_[i].parent;
-        chainGains_[i] = groups_[i].gain * (parent < 0 ? 1.0f : chainGains_[static_cast<std::size_t>(parent)]);
+        chainGains_[i] =
+            groups_[i].gain * (parent < 0 ? 1.0f : chainGains_[static_cast<std::size_t>(parent)]);
     }
     for (const std::weak_ptr<AudioSource>& held : sources_) {
         const std::shared_ptr<AudioSource> source = held.lock();

@@ -6,7 +6,8 @@
 namespace Quillane::Host {
 
 AudioRing::AudioRing(std::size_t capacityFrames)
-    : samples_(std::max<std::size_t>(capacityFrames, 1) * 2), capacity_(std::max<std::size_t>(capacityFrames, 1)) {}
+    : samples_(std::max<std::size_t>(capacityFrames, 1) * 2),
+      capacity_(std::max<std::size_t>(capacityFrames, 1)) {}
 
 std::size_t AudioRing::Push(const float* frames, std::size_t count) {
     const std::size_t taken = std::min(count, capacity_ - size_);

@@ -8,7 +8,9 @@ namespace Quillane::Host {
 AudioService::AudioService(Host& host, AudioMixer& mixer, AudioOutput& output)
     : host_(host), mixer_(mixer), output_(output), service_(host.AddFrameService([this] { Step(); })) {}
 
-AudioService::~AudioService() { host_.RemoveFrameService(service_); }
+AudioService::~AudioService() {
+    host_.RemoveFrameService(service_);
+}
 
 std::size_t AudioService::ClockShare() {
     const Clock& clock = host_.GetClock();

@@ -33,11 +33,17 @@ void AudioSource::Pause() {
     if (playing_ || !oneShots_.empty()) paused_ = true;
 }
 
-void AudioSource::UnPause() { paused_ = false; }
+void AudioSource::UnPause() {
+    paused_ = false;
+}
 
-bool AudioSource::IsPlaying() const { return !paused_ && (playing_ || !oneShots_.empty()); }
+bool AudioSource::IsPlaying() const {
+    return !paused_ && (playing_ || !oneShots_.empty());
+}
 
-void AudioSource::SetVolume(float volume) { volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
+void AudioSource::SetVolume(float volume) {
+    volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
 
 float AudioSource::Time() const {
     if (!voice_) return 0.0f;
@@ -55,7 +61,9 @@ void AudioSource::SetTime(float seconds) {
     SetTimeSamples(static_cast<std::int64_t>(frame));
 }
 
-std::int64_t AudioSource::TimeSamples() const { return voice_ ? voice_->Position() : 0; }
+std::int64_t AudioSource::TimeSamples() const {
+    return voice_ ? voice_->Position() : 0;
+}
 
 void AudioSource::SetTimeSamples(std::int64_t frame) {
     if (voice_) voice_->SetPosition(frame);
@@ -71,7 +79,8 @@ void AudioSource::Render(float* mix, std::size_t frames, int outputRate, float g
     if (paused_) return;
     const float gain = volume_ * groupGain;
     if (playing_ && !voice_->Render(mix, frames, outputRate, gain, loop_)) playing_ = false;
-    std::erase_if(oneShots_, [&](AudioVoice& shot) { return !shot.Render(mix, frames, outputRate, gain, false); });
+    std::erase_if(oneShots_,
+                  [&](AudioVoice& shot) { return !shot.Render(mix, frames, outputRate, gain, false); });
 }
 
 }  // namespace Quillane::Host

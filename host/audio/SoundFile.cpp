@@ -52,8 +52,7 @@ bool IsDataError(int code) {
     switch (code) {
         case SF_ERR_UNRECOGNISED_FORMAT:
         case SF_ERR_MALFORMED_FILE:
-        case SF_ERR_UNSUPPORTED_ENCODING:
-            return true;
+        case SF_ERR_UNSUPPORTED_ENCODING: return true;
         default:
             // libsndfile's format-specific codes (a missing chunk, a bad header field)
             // all lie above the generic ones; only the system error is not about the data.
@@ -97,8 +96,12 @@ std::int64_t SoundFile::Read(float* frames, std::int64_t count) {
     return read > 0 ? read : 0;
 }
 
-bool SoundFile::Seek(std::int64_t frame) { return sf_seek(file_, frame, SEEK_SET) == frame; }
+bool SoundFile::Seek(std::int64_t frame) {
+    return sf_seek(file_, frame, SEEK_SET) == frame;
+}
 
-std::string SoundFile::LastError() const { return sf_strerror(file_); }
+std::string SoundFile::LastError() const {
+    return sf_strerror(file_);
+}
 
 }  // namespace Quillane::Host

@@ -22,7 +22,9 @@ WavCaptureOutput::WavCaptureOutput(const std::filesystem::path& path, int sample
     sf_command(file_, SFC_SET_CLIPPING, nullptr, SF_TRUE);
 }
 
-WavCaptureOutput::~WavCaptureOutput() { Close(); }
+WavCaptureOutput::~WavCaptureOutput() {
+    Close();
+}
 
 void WavCaptureOutput::Write(const float* frames, std::size_t count) {
     CountWritten(count);

@@ -17,7 +17,8 @@ class WavCaptureOutput : public AudioOutput {
 public:
     enum class SampleFormat { Pcm16, Float32 };
 
-    WavCaptureOutput(const std::filesystem::path& path, int sampleRate, SampleFormat format = SampleFormat::Pcm16);
+    WavCaptureOutput(const std::filesystem::path& path, int sampleRate,
+                     SampleFormat format = SampleFormat::Pcm16);
     ~WavCaptureOutput() override;
     WavCaptureOutput(const WavCaptureOutput&) = delete;
     WavCaptureOutput& operator=(const WavCaptureOutput&) = delete;

@@ -8,10 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
-#include <string_view>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Quillane::Host {
@@ -105,8 +105,8 @@ TEST(AudioDecoderTest, StreamedCursorSeeksBackAndForth) {
     const auto whole = AudioDecoder().Decode(encoded.bytes, c.format, "a", false).clip;
     const auto streamed = AudioDecoder().Decode(encoded.bytes, c.format, "a", true).clip;
     AudioClipCursor cursor(*streamed);
-    for (const std::int64_t frame : {std::int64_t{40000}, std::int64_t{3}, std::int64_t{4100}, std::int64_t{4099},
-                                     std::int64_t{44099}, std::int64_t{0}}) {
+    for (const std::int64_t frame : {std::int64_t{40000}, std::int64_t{3}, std::int64_t{4100},
+                                     std::int64_t{4099}, std::int64_t{44099}, std::int64_t{0}}) {
         const float* got = cursor.Frame(frame);
         EXPECT_EQ(got[0], whole->Samples()[static_cast<std::size_t>(frame * 2)]) << frame;
         EXPECT_EQ(got[1], whole->Samples()[static_cast<std::size_t>(frame * 2 + 1)]) << frame;
@@ -194,7 +194,8 @@ TEST(AudioDecoderTest, LimitsRefuseOversizedSoundsBeforeDecoding) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         Testing::LogCapture log;
-        const AudioDecodeResult result = AudioDecoder(c.limits).Decode(wav, AudioFormat::Wav, "long", c.streaming);
+        const AudioDecodeResult result =
+            AudioDecoder(c.limits).Decode(wav, AudioFormat::Wav, "long", c.streaming);
         EXPECT_EQ(result.status, c.status) << result.message;
         EXPECT_EQ(result.clip != nullptr, c.status == AudioDecodeStatus::Clip);
     }
@@ -236,7 +237,8 @@ TEST(AudioDecoderTest, ClipsFromSamplesRefuseImpossibleShapes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        const auto clip = AudioClip::FromSamples("c", c.channels, c.rate, std::vector<float>(c.samples, 0.25f));
+        const auto clip =
+            AudioClip::FromSamples("c", c.channels, c.rate, std::vector<float>(c.samples, 0.25f));
         EXPECT_EQ(clip != nullptr, c.made);
     }
     const auto clip = AudioClip::FromSamples("c", 2, 48000, {2.0f, -3.0f, NAN, 0.5f, INFINITY, -INFINITY});

@@ -77,7 +77,8 @@ TEST_F(AudioPlaybackTest, SineAtHalfVolumeCapturedHeadlessHasItsRmsOnBothChannel
         WavCaptureOutput capture(dir.Path() / "capture.wav", mix.SampleRate(), c.format);
         ASSERT_TRUE(capture.IsOpen());
         AudioService audio(headless, mix, capture);
-        const auto clip = AudioClip::FromSamples("sine", c.channels, 48000, Testing::Sine(440.0, 1.0, c.channels, 48000, 48000));
+        const auto clip = AudioClip::FromSamples("sine", c.channels, 48000,
+                                                 Testing::Sine(440.0, 1.0, c.channels, 48000, 48000));
         const auto source = mix.CreateSource();
         source->SetClip(clip);
         source->SetVolume(0.5f);
@@ -330,7 +331,8 @@ TEST(AudioServiceTest, InRealTimeTheShareFollowsTheFrameTime) {
 }
 
 // A short scene: a resampled loop, layered one-shots, a fade by parameter and a stop.
-std::vector<std::uint8_t> CaptureScene(const std::filesystem::path& path, WavCaptureOutput::SampleFormat format) {
+std::vector<std::uint8_t> CaptureScene(const std::filesystem::path& path,
+                                       WavCaptureOutput::SampleFormat format) {
     ScopedContext context;
     Host host;
     AudioMixer mixer;
@@ -353,7 +355,8 @@ std::vector<std::uint8_t> CaptureScene(const std::filesystem::path& path, WavCap
 }
 
 TEST(AudioServiceTest, TheSameRunGivesTheSameBytes) {
-    for (const auto format : {WavCaptureOutput::SampleFormat::Pcm16, WavCaptureOutput::SampleFormat::Float32}) {
+    for (const auto format :
+         {WavCaptureOutput::SampleFormat::Pcm16, WavCaptureOutput::SampleFormat::Float32}) {
         Testing::TempDir dir;
         const std::vector<std::uint8_t> first = CaptureScene(dir.Path() / "1.wav", format);
         const std::vector<std::uint8_t> second = CaptureScene(dir.Path() / "2.wav", format);

@@ -17,11 +17,13 @@ struct Sink {
     sf_count_t position = 0;
 };
 
-sf_count_t SinkLength(void* user) { return static_cast<sf_count_t>(static_cast<Sink*>(user)->bytes.size()); }
+sf_count_t SinkLength(void* user) {
+    return static_cast<sf_count_t>(static_cast<Sink*>(user)->bytes.size());
+}
 
 sf_count_t SinkSeek(sf_count_t offset, int whence, void* user) {
     Sink& sink = *static_cast<Sink*>(user);
-    const sf_count_t base = whence == SEEK_SET ? 0
+    const sf_count_t base = whence == SEEK_SET   ? 0
                             : whence == SEEK_CUR ? sink.position
                                                  : static_cast<sf_count_t>(sink.bytes.size());
     if (base + offset < 0) return -1;
@@ -47,7 +49,9 @@ sf_count_t SinkWrite(const void* data, sf_count_t count, void* user) {
     return count;
 }
 
-sf_count_t SinkTell(void* user) { return static_cast<Sink*>(user)->position; }
+sf_count_t SinkTell(void* user) {
+    return static_cast<Sink*>(user)->position;
+}
 
 }  // namespace
 
@@ -55,14 +59,15 @@ std::vector<float> Sine(double hertz, double amplitude, int channels, int sample
     std::vector<float> samples;
     samples.reserve(static_cast<std::size_t>(frames * channels));
     for (std::int64_t i = 0; i < frames; ++i) {
-        const auto value =
-            static_cast<float>(amplitude * std::sin(2.0 * std::numbers::pi * hertz * static_cast<double>(i) / sampleRate));
+        const auto value = static_cast<float>(
+            amplitude * std::sin(2.0 * std::numbers::pi * hertz * static_cast<double>(i) / sampleRate));
         for (int c = 0; c < channels; ++c) samples.push_back(value);
     }
     return samples;
 }
 
-std::vector<std::uint8_t> Encode(int format, int channels, int sampleRate, const std::vector<float>& samples) {
+std::vector<std::uint8_t> Encode(int format, int channels, int sampleRate,
+                                 const std::vector<float>& samples) {
     SF_VIRTUAL_IO io{SinkLength, SinkSeek, SinkRead, SinkWrite, SinkTell};
     Sink sink;
     SF_INFO info{};
@@ -77,9 +82,11 @@ std::vector<std::uint8_t> Encode(int format, int channels, int sampleRate, const
     return sink.bytes;
 }
 
-std::shared_ptr<Host::AudioClip> ConstantClip(float value, int channels, int sampleRate, std::int64_t frames) {
-    return Host::AudioClip::FromSamples("constant", channels, sampleRate,
-                                        std::vector<float>(static_cast<std::size_t>(frames * channels), value));
+std::shared_ptr<Host::AudioClip> ConstantClip(float value, int channels, int sampleRate,
+                                              std::int64_t frames) {
+    return Host::AudioClip::FromSamples(
+        "constant", channels, sampleRate,
+        std::vector<float>(static_cast<std::size_t>(frames * channels), value));
 }
 
 std::shared_ptr<Host::AudioClip> SineClip(double hertz, double amplitude, int sampleRate, double seconds) {
@@ -89,7 +96,8 @@ std::shared_ptr<Host::AudioClip> SineClip(double hertz, double amplitude, int sa
 
 std::vector<float> Channel(std::span<const float> stereo, int channel) {
     std::vector<float> samples;
-    for (std::size_t i = static_cast<std::size_t>(channel); i < stereo.size(); i += 2) samples.push_back(stereo[i]);
+    for (std::size_t i = static_cast<std::size_t>(channel); i < stereo.size(); i += 2)
+        samples.push_back(stereo[i]);
     return samples;
 }
 
