@@ -31,13 +31,6 @@ bool HasExtension(const char* list, const char* name) {
     return false;
 }
 
-// EGL has one display per platform and process; terminating it under a second device
-// would pull the context away, so the last surface to go terminates it.
-int& LiveSurfaces() {
-    static int count = 0;
-    return count;
-}
-
 }  // namespace
 
 EglHeadlessSurface::EglHeadlessSurface() {
@@ -52,7 +45,6 @@ EglHeadlessSurface::EglHeadlessSurface() {
     EGLint major = 0;
     EGLint minor = 0;
     if (!eglInitialize(display, &major, &minor)) Fail("eglInitialize");
-    ++LiveSurfaces();
     display_ = display;
     try {
         if (!HasExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_no_config_context")) {
@@ -77,7 +69,8 @@ void EglHeadlessSurface::Release() {
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (context_) eglDestroyContext(display_, context_);
     context_ = nullptr;
-    if (--LiveSurfaces() == 0) eglTerminate(display_);
+    // The display stays initialised: EGL has one per platform and process, which other
+    // devices may share, and terminating it unloads the driver with its state.
     display_ = nullptr;
 }
 
