@@ -1,0 +1,21 @@
+#include "resources/ResProviders.h"
+
+#include <utility>
+
+namespace Quillane::Player {
+namespace {
+
+std::shared_ptr<ResProvider>& CurrentProvider() {
+    static std::shared_ptr<ResProvider> provider;
+    return provider;
+}
+
+}  // namespace
+
+std::shared_ptr<ResProvider> ResProviders::Current() { return CurrentProvider(); }
+
+void ResProviders::SetCurrent(std::shared_ptr<ResProvider> provider) { CurrentProvider() = std::move(provider); }
+
+void ResProviders::Reset() { CurrentProvider().reset(); }
+
+}  // namespace Quillane::Player

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "resources/ResProvider.h"
+
+namespace Quillane::Player {
+
+// The current resource provider, installed by the app shell and read by every loader.
+// It is process-wide state; it lives only here so that the host's context object can
+// hold it and tests can reset it. Holders that must not keep a provider alive (the
+// engine's "same provider as last time" check) keep a std::weak_ptr to it.
+class ResProviders {
+public:
+    static std::shared_ptr<ResProvider> Current();
+    static void SetCurrent(std::shared_ptr<ResProvider> provider);
+    // Back to no provider.
+    static void Reset();
+};
+
+}  // namespace Quillane::Player
