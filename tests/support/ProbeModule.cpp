@@ -54,6 +54,7 @@ bool ProbeModule::Apply(Player::Timeline& timeline, const std::shared_ptr<Player
         Write("Fire " + command->id);
         if (onFire) onFire(*command);
     });
+    if (breaksAfter && breaksAfter(*command)) timeline.Break();
     return true;
 }
 

@@ -36,6 +36,8 @@ public:
     // Commands this probe schedules: an event under the command's id at its start time that
     // writes "<name>.Fire <id>".
     std::function<bool(const Player::Command&)> handles;
+    // Commands after which this probe ends the timeline segment, as a wait does.
+    std::function<bool(const Player::Command&)> breaksAfter;
     // Called from CollectResources.
     std::function<void(const Player::CommandList&, Player::IResourceRegistry&)> collect;
     // Called from the scheduled events, after the journal line.
