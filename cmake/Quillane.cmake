@@ -40,3 +40,17 @@ function(quillane_test_binary folder)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "QUILLANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
+
+# quillane_pack_story(<target> <json> <output>): packs a JSON story source into a file
+# of the binary object format at build time with tbsd. Relative paths are taken from
+# the calling folder's source (json) and build (output) folders.
+function(quillane_pack_story target json output)
+  get_filename_component(json_path ${json} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  get_filename_component(output_path ${output} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_BINARY_DIR})
+  add_custom_command(OUTPUT ${output_path}
+                     COMMAND tbsd pack ${json_path} ${output_path}
+                     DEPENDS tbsd ${json_path}
+                     COMMENT "Packing ${json}"
+                     VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${output_path})
+endfunction()

@@ -50,6 +50,8 @@ public:
         entries_.emplace_back(std::move(key), std::move(value));
         return true;
     }
+    // Adds a key the caller knows is not there yet.
+    void Append(K key, V value) { entries_.emplace_back(std::move(key), std::move(value)); }
     // Adds the key, or replaces its value in place (the key keeps its position).
     void Set(K key, V value) {
         if (V* existing = Find(key)) {

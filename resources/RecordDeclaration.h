@@ -58,11 +58,12 @@ public:
             .name = name,
             .isProperty = false,
             .type = &ValueTypeOf<T>(),
+            .context = std::string("in ") + name,
             .visit = [](const Record& record, ValueVisitor& visitor) {
                 VisitValue(visitor, static_cast<const C&>(record).*Member);
             },
             .read = [](Record& record, ValueSource& source, const MemberInfo& member) {
-                ReadValue(source, static_cast<C&>(record).*Member, "in " + member.name);
+                ReadValue(source, static_cast<C&>(record).*Member, member.context);
             },
         });
         return *this;
@@ -77,13 +78,14 @@ public:
             .name = name,
             .isProperty = true,
             .type = &ValueTypeOf<T>(),
+            .context = std::string("in ") + name,
             .visit = [](const Record& record, ValueVisitor& visitor) {
                 VisitValue(visitor, (static_cast<const C&>(record).*Get)());
             },
             .read = [](Record& record, ValueSource& source, const MemberInfo& member) {
                 C& object = static_cast<C&>(record);
                 T value = (object.*Get)();
-                if (ReadValue(source, value, "in " + member.name)) (object.*Set)(std::move(value));
+                if (ReadValue(source, value, member.context)) (object.*Set)(std::move(value));
             },
         });
         return *this;

@@ -3,6 +3,7 @@
 // How each C++ member type of a record is visited for writing and read back from a
 // tagged value. RecordDeclaration instantiates these for every declared member.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include "resources/BinaryFormatError.h"
@@ -45,6 +47,12 @@ void WarnInvalidCastOf(ValueSource& source, std::string_view valueName, const Va
 std::int32_t TruncateToInt32(float value);
 // The element count of a list or dictionary, checked against the bytes left.
 std::int32_t ReadCheckedCount(ValueSource& source, std::int64_t valuesPerEntry);
+// How many elements to reserve for a checked count: a count backed by one byte per
+// element could still ask for far more memory than the file holds, so the reserve is
+// capped and larger collections grow as their values are actually read.
+inline std::size_t ReserveFor(std::int32_t count) {
+    return count <= 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(count), 1u << 16);
+}
 
 }  // namespace RecordValuesDetail
 
@@ -278,8 +286,13 @@ struct ValueTraits<std::vector<E>> {
                 out.clear();
                 return true;
             }
-            std::vector<E> elements(static_cast<std::size_t>(count));
-            for (E& element : elements) ReadValue(source, element, "in list");
+            std::vector<E> elements;
+            elements.reserve(RecordValuesDetail::ReserveFor(count));
+            for (std::int32_t i = 0; i < count; ++i) {
+                E element{};
+                ReadValue(source, element, "in list");
+                elements.push_back(std::move(element));
+            }
             out = std::move(elements);
             return true;
         }
@@ -316,13 +329,21 @@ struct ValueTraits<OrderedMap<K, V>> {
         if (tag == TagDictionary) {
             const std::int32_t count = RecordValuesDetail::ReadCheckedCount(source, 2);
             OrderedMap<K, V> entries;
+            // The map's own lookup is linear; a large stored dictionary gets a hashed
+            // index while it is read, so a hostile count can not make reading quadratic.
+            std::unordered_set<K> seen;
+            const bool indexed = count > 16;
+            entries.reserve(RecordValuesDetail::ReserveFor(count));
             for (std::int32_t i = 0; i < count; ++i) {
                 K key{};
                 V item{};
                 const bool keyFits = ReadValue(source, key, "in dictionary");
                 const bool itemFits = ReadValue(source, item, "in dictionary");
                 if (!keyFits || !itemFits) continue;
-                if (!entries.Add(std::move(key), std::move(item)))
+                const bool isNew = indexed ? seen.insert(key).second : !entries.Contains(key);
+                if (isNew)
+                    entries.Append(std::move(key), std::move(item));
+                else
                     source.Warn("Invalid cast: " + ValueTypeOf<V>().Name() + " to " + Type().Name() +
                                 " in dictionary");
             }

@@ -18,6 +18,8 @@ struct MemberInfo {
     std::string name;
     bool isProperty = false;
     const ValueType* type = nullptr;
+    // The ending of this member's warning texts ("in nextID"), made once per member.
+    std::string context;
     // Hands the member's value of this record to a visitor.
     void (*visit)(const Record& record, ValueVisitor& visitor) = nullptr;
     // Reads one tagged value into the member; a value that does not fit leaves the
