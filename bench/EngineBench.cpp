@@ -11,6 +11,7 @@
 #include "runtime/commands/AudioCommands.h"
 #include "runtime/commands/FlowCommands.h"
 #include "runtime/commands/UiCommands.h"
+#include "tests/support/ChapterBuilder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -77,13 +78,7 @@ struct Story {
     Host::Input input;
 };
 
-template <class C>
-std::shared_ptr<C> Make(std::string id, float time) {
-    auto command = std::make_shared<C>();
-    command->id = std::move(id);
-    command->startTime = time;
-    return command;
-}
+using Testing::Make;
 
 // (a) One state of 500 commands, prepared again and again: expansion of 100 dialogue
 // lines, collection and take-over of 100 sound files (loaded once, before the loop), every

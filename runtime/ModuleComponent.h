@@ -7,7 +7,8 @@ namespace Quillane::Player {
 
 // A story module that lives on an engine object: it joins the engine's registry each time
 // it is enabled and leaves it each time it is disabled, under its own runtime class. Its
-// SetActive shows or hides its object.
+// SetActive shows or hides its object, so a module lives on an object of its own, not on
+// the engine's.
 class ModuleComponent : public Host::Component, public Module {
 public:
     explicit ModuleComponent(int order = 0) : order_(order) {}

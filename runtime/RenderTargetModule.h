@@ -1,7 +1,7 @@
 #pragma once
 
 namespace Quillane::Host {
-// The host's render texture (graphics); only referred to here.
+// host/graphics/RenderTexture.h; only referred to here.
 class RenderTexture;
 }
 
