@@ -1,14 +1,17 @@
 #include "resources/ResProviders.h"
 
+#include "host/Context.h"
+
 #include <utility>
 
 namespace Quillane::Player {
 namespace {
 
-std::shared_ptr<ResProvider>& CurrentProvider() {
-    static std::shared_ptr<ResProvider> provider;
-    return provider;
-}
+struct CurrentProviderSlot {
+    std::shared_ptr<ResProvider> provider;
+};
+
+std::shared_ptr<ResProvider>& CurrentProvider() { return Host::Context::Current().Get<CurrentProviderSlot>().provider; }
 
 }  // namespace
 
