@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace Quillane::Host {
 
@@ -15,6 +16,16 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     RefreshHierarchy();
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) throw std::out_of_range("layer " + std::to_string(layer) + " is outside 0..31");
+    layer_ = layer;
+}
+
+void GameObject::SetLayerRecursive(int layer) {
+    SetLayer(layer);
+    for (GameObject* child : children_) child->SetLayerRecursive(layer);
 }
 
 void GameObject::SetParent(GameObject* parent) {

@@ -4,6 +4,7 @@
 #include "host/Handle.h"
 #include "host/Step.h"
 #include "host/StepHandle.h"
+#include "host/Transform.h"
 
 #include <memory>
 #include <string>
@@ -35,6 +36,16 @@ public:
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
     // Components below change state at once: OnEnable/OnDisable run inside this call.
     void SetActive(bool active);
+
+    Transform& GetTransform() { return transform_; }
+    const Transform& GetTransform() const { return transform_; }
+
+    // The rendering layer, 0 to 31: a camera draws the objects whose layer bit is in its
+    // culling mask. Values outside the range are refused (std::out_of_range).
+    int Layer() const { return layer_; }
+    void SetLayer(int layer);
+    // This object and everything below it.
+    void SetLayerRecursive(int layer);
 
     GameObject* Parent() const { return parent_; }
     // nullptr makes the object a root. Refuses (std::invalid_argument) a parent that is
@@ -92,6 +103,8 @@ private:
     bool ending_ = false;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
+    Transform transform_{*this};
+    int layer_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
 };
 
