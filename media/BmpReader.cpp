@@ -34,7 +34,8 @@ struct Channel {
         channel.shift = std::countr_zero(mask);
         channel.bits = std::popcount(mask);
         // Only one run of bits makes a channel.
-        if ((mask >> channel.shift) != (std::uint32_t{0xFFFFFFFF} >> (32 - channel.bits))) return std::nullopt;
+        if ((mask >> channel.shift) != (std::uint32_t{0xFFFFFFFF} >> (32 - channel.bits)))
+            return std::nullopt;
         return channel;
     }
 
@@ -71,11 +72,12 @@ std::optional<BmpLayout> ReadLayout(Bytes bytes) {
         layout.height = *ByteOrder::Le16(bytes, 20);
         if (*ByteOrder::Le16(bytes, 22) != 1) return std::nullopt;
         layout.bitsPerPixel = *ByteOrder::Le16(bytes, 24);
-    } else if (*headerSize == infoHeaderSize || *headerSize == 52 || *headerSize == 56 || *headerSize == 108 ||
-               *headerSize == 124) {
+    } else if (*headerSize == infoHeaderSize || *headerSize == 52 || *headerSize == 56 ||
+               *headerSize == 108 || *headerSize == 124) {
         const auto width = static_cast<std::int32_t>(*ByteOrder::Le32(bytes, 18));
         const auto height = static_cast<std::int32_t>(*ByteOrder::Le32(bytes, 22));
-        if (width <= 0 || height == 0 || height == std::numeric_limits<std::int32_t>::min()) return std::nullopt;
+        if (width <= 0 || height == 0 || height == std::numeric_limits<std::int32_t>::min())
+            return std::nullopt;
         layout.width = static_cast<std::uint32_t>(width);
         layout.topDown = height < 0;
         layout.height = static_cast<std::uint32_t>(height < 0 ? -height : height);
@@ -94,7 +96,8 @@ std::optional<BmpLayout> ReadLayout(Bytes bytes) {
         const std::size_t maskOffset = fileHeaderSize + infoHeaderSize;
         const bool withAlpha = *headerSize >= 56 || compression == compressionAlphaBitFields;
         const std::size_t maskCount = withAlpha ? 4 : 3;
-        if (*headerSize == infoHeaderSize && layout.pixelOffset < maskOffset + 4 * maskCount) return std::nullopt;
+        if (*headerSize == infoHeaderSize && layout.pixelOffset < maskOffset + 4 * maskCount)
+            return std::nullopt;
         masks[3] = 0;
         for (std::size_t i = 0; i < maskCount; ++i) {
             const std::optional<std::uint32_t> mask = ByteOrder::Le32(bytes, maskOffset + 4 * i);
@@ -147,10 +150,11 @@ std::optional<DecodedPicture> BmpReader::Read(Bytes bytes, const PictureLimits& 
                 out[3] = 0xFF;
                 continue;
             }
-            const std::uint32_t pixel = static_cast<std::uint32_t>(in[0]) | static_cast<std::uint32_t>(in[1]) << 8 |
-                                        static_cast<std::uint32_t>(in[2]) << 16 |
-                                        static_cast<std::uint32_t>(in[3]) << 24;
-            for (std::size_t c = 0; c < 4; ++c) out[c] = layout->channels[c].Extract(pixel, c == 3 ? 0xFF : 0);
+            const std::uint32_t pixel =
+                static_cast<std::uint32_t>(in[0]) | static_cast<std::uint32_t>(in[1]) << 8 |
+                static_cast<std::uint32_t>(in[2]) << 16 | static_cast<std::uint32_t>(in[3]) << 24;
+            for (std::size_t c = 0; c < 4; ++c)
+                out[c] = layout->channels[c].Extract(pixel, c == 3 ? 0xFF : 0);
             anyAlpha = anyAlpha || out[3] != 0;
         }
     }

@@ -17,7 +17,8 @@ namespace Quillane::Player {
 // none.
 class BmpReader {
 public:
-    static std::optional<DecodedPicture> Read(std::span<const std::uint8_t> bytes, const PictureLimits& limits);
+    static std::optional<DecodedPicture> Read(std::span<const std::uint8_t> bytes,
+                                              const PictureLimits& limits);
 };
 
 }  // namespace Quillane::Player

@@ -23,7 +23,8 @@ public:
     }
     static std::optional<std::uint32_t> Le32(Bytes bytes, std::size_t offset) {
         if (!Has(bytes, offset, 4)) return std::nullopt;
-        return static_cast<std::uint32_t>(bytes[offset]) | static_cast<std::uint32_t>(bytes[offset + 1]) << 8 |
+        return static_cast<std::uint32_t>(bytes[offset]) |
+               static_cast<std::uint32_t>(bytes[offset + 1]) << 8 |
                static_cast<std::uint32_t>(bytes[offset + 2]) << 16 |
                static_cast<std::uint32_t>(bytes[offset + 3]) << 24;
     }
@@ -33,8 +34,10 @@ public:
     }
     static std::optional<std::uint32_t> Be32(Bytes bytes, std::size_t offset) {
         if (!Has(bytes, offset, 4)) return std::nullopt;
-        return static_cast<std::uint32_t>(bytes[offset]) << 24 | static_cast<std::uint32_t>(bytes[offset + 1]) << 16 |
-               static_cast<std::uint32_t>(bytes[offset + 2]) << 8 | static_cast<std::uint32_t>(bytes[offset + 3]);
+        return static_cast<std::uint32_t>(bytes[offset]) << 24 |
+               static_cast<std::uint32_t>(bytes[offset + 1]) << 16 |
+               static_cast<std::uint32_t>(bytes[offset + 2]) << 8 |
+               static_cast<std::uint32_t>(bytes[offset + 3]);
     }
     // Whether the bytes at offset are exactly the given ones (a magic or a chunk type).
     static bool Matches(Bytes bytes, std::size_t offset, std::string_view expected) {

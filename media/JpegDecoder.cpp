@@ -77,7 +77,8 @@ bool ReadRows(JpegState* state, std::uint8_t* pixels, std::size_t stride) {
 
 }  // namespace
 
-std::optional<DecodedPicture> JpegDecoder::Decode(std::span<const std::uint8_t> bytes, const PictureLimits& limits) {
+std::optional<DecodedPicture> JpegDecoder::Decode(std::span<const std::uint8_t> bytes,
+                                                  const PictureLimits& limits) {
     JpegState state;
     state.info.err = jpeg_std_error(&state.errors.manager);
     state.errors.manager.error_exit = OnJpegError;
@@ -86,16 +87,19 @@ std::optional<DecodedPicture> JpegDecoder::Decode(std::span<const std::uint8_t> 
     const long maxMemory = limits.maxBytes > static_cast<std::size_t>(std::numeric_limits<long>::max())
                                ? std::numeric_limits<long>::max()
                                : static_cast<long>(limits.maxBytes);
-    if (!ReadHeader(&state, bytes.data(), static_cast<unsigned long>(bytes.size()), maxMemory)) return std::nullopt;
+    if (!ReadHeader(&state, bytes.data(), static_cast<unsigned long>(bytes.size()), maxMemory))
+        return std::nullopt;
 
-    const std::optional<std::size_t> size = limits.PixelBytes(state.info.output_width, state.info.output_height, 4);
+    const std::optional<std::size_t> size =
+        limits.PixelBytes(state.info.output_width, state.info.output_height, 4);
     if (!size) return std::nullopt;
     DecodedPicture picture;
     picture.width = static_cast<int>(state.info.output_width);
     picture.height = static_cast<int>(state.info.output_height);
     picture.format = PixelFormat::RGBA32;
     picture.pixels.resize(*size);
-    if (!ReadRows(&state, picture.pixels.data(), std::size_t{state.info.output_width} * 4)) return std::nullopt;
+    if (!ReadRows(&state, picture.pixels.data(), std::size_t{state.info.output_width} * 4))
+        return std::nullopt;
     return picture;
 }
 

@@ -14,7 +14,8 @@ namespace Quillane::Player {
 // can not convert to RGB (CMYK).
 class JpegDecoder {
 public:
-    static std::optional<DecodedPicture> Decode(std::span<const std::uint8_t> bytes, const PictureLimits& limits);
+    static std::optional<DecodedPicture> Decode(std::span<const std::uint8_t> bytes,
+                                                const PictureLimits& limits);
 };
 
 }  // namespace Quillane::Player

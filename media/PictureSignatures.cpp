@@ -36,8 +36,8 @@ bool PictureSignatures::IsBmp(Bytes bytes) {
 bool PictureSignatures::IsTga(Bytes bytes) {
     constexpr std::size_t headerSize = 18;
     if (bytes.size() < headerSize) return false;
-    const bool noColorMap = bytes[1] == 0 && *ByteOrder::Le16(bytes, 3) == 0 && *ByteOrder::Le16(bytes, 5) == 0 &&
-                            bytes[7] == 0;
+    const bool noColorMap =
+        bytes[1] == 0 && *ByteOrder::Le16(bytes, 3) == 0 && *ByteOrder::Le16(bytes, 5) == 0 && bytes[7] == 0;
     const std::uint8_t depth = bytes[16];
     return noColorMap && (depth == 8 || depth == 24 || depth == 32);
 }

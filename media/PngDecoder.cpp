@@ -79,7 +79,8 @@ private:
 
 }  // namespace
 
-std::optional<DecodedPicture> PngDecoder::Decode(std::span<const std::uint8_t> bytes, const PictureLimits& limits) {
+std::optional<DecodedPicture> PngDecoder::Decode(std::span<const std::uint8_t> bytes,
+                                                 const PictureLimits& limits) {
     PngReadState state;
     png_structp png = state.Png();
     if (!png) return std::nullopt;

@@ -13,7 +13,8 @@ namespace Quillane::Player {
 // first. A damaged, truncated or oversized file gives none.
 class PngDecoder {
 public:
-    static std::optional<DecodedPicture> Decode(std::span<const std::uint8_t> bytes, const PictureLimits& limits);
+    static std::optional<DecodedPicture> Decode(std::span<const std::uint8_t> bytes,
+                                                const PictureLimits& limits);
 };
 
 }  // namespace Quillane::Player

@@ -39,7 +39,8 @@ TextureResource::Texture CreateTexture(const DecodedPicture& picture) {
 
 void TextureResource::Load(const std::vector<std::string>& names, Completion onComplete) {
     const std::string name = names.empty() ? std::string() : names.front();
-    Load(name, [this, alive = std::weak_ptr<const bool>(alive_), onComplete = std::move(onComplete)](Texture texture) {
+    Load(name, [this, alive = std::weak_ptr<const bool>(alive_),
+                onComplete = std::move(onComplete)](Texture texture) {
         if (alive.expired()) return;
         Value = std::move(texture);
         if (onComplete) onComplete();
@@ -69,7 +70,8 @@ void TextureResource::Load(const std::string& name, TextureCallback onLoaded, Re
 TextureResource::Texture TextureResource::DecodeTexture(std::span<const std::uint8_t> bytes,
                                                         const std::string& name) {
     try {
-        const std::optional<DecodedPicture> picture = PictureDecoderChain::Current().DecodeTexture(bytes, name);
+        const std::optional<DecodedPicture> picture =
+            PictureDecoderChain::Current().DecodeTexture(bytes, name);
         return picture ? CreateTexture(*picture) : nullptr;
     } catch (...) {
         Host::Log::Warning("texture " + name + " not made: " + Describe(std::current_exception()));

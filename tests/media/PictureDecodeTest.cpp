@@ -21,10 +21,11 @@ using Testing::PictureForm;
 using Testing::RgbaPicture;
 
 const PictureForm losslessForms[] = {
-    PictureForm::PngRgba,       PictureForm::PngRgb,        PictureForm::PngPalette,     PictureForm::PngGrey,
-    PictureForm::PngGrey4,      PictureForm::PngGreyAlpha,  PictureForm::PngRgba16,      PictureForm::PngInterlaced,
-    PictureForm::Bmp24BottomUp, PictureForm::Bmp24TopDown,  PictureForm::Bmp24Core,      PictureForm::Bmp32,
-    PictureForm::Bmp32NoAlpha,  PictureForm::Bmp32BitFields,
+    PictureForm::PngRgba,      PictureForm::PngRgb,         PictureForm::PngPalette,
+    PictureForm::PngGrey,      PictureForm::PngGrey4,       PictureForm::PngGreyAlpha,
+    PictureForm::PngRgba16,    PictureForm::PngInterlaced,  PictureForm::Bmp24BottomUp,
+    PictureForm::Bmp24TopDown, PictureForm::Bmp24Core,      PictureForm::Bmp32,
+    PictureForm::Bmp32NoAlpha, PictureForm::Bmp32BitFields,
 };
 const PictureForm jpegForms[] = {PictureForm::Jpeg, PictureForm::JpegGrey, PictureForm::JpegProgressive};
 
@@ -53,7 +54,8 @@ TEST(PictureDecodeTest, EveryFormGivesItsPixelsBottomRowFirst) {
 }
 
 TEST(PictureDecodeTest, TopOfTheFileIsTheLastRow) {
-    for (const PictureFixture& fixture : AllFixtures(Testing::RedAboveBlue(4, 4), Testing::RedAboveBlue(16, 16))) {
+    for (const PictureFixture& fixture :
+         AllFixtures(Testing::RedAboveBlue(4, 4), Testing::RedAboveBlue(16, 16))) {
         SCOPED_TRACE(fixture.label);
         const std::optional<DecodedPicture> picture = Decode(fixture.file);
         ASSERT_TRUE(picture);
@@ -80,7 +82,8 @@ TEST(PictureDecodeTest, TruncatedFilesGiveNone) {
         SCOPED_TRACE(fixture.label);
         for (std::size_t prefix : Prefixes(fixture.file.size())) {
             if (prefix >= fixture.file.size()) continue;
-            const Testing::Bytes cut(fixture.file.begin(), fixture.file.begin() + static_cast<std::ptrdiff_t>(prefix));
+            const Testing::Bytes cut(fixture.file.begin(),
+                                     fixture.file.begin() + static_cast<std::ptrdiff_t>(prefix));
             EXPECT_FALSE(Decode(cut)) << "prefix of " << prefix << " bytes";
         }
     }
@@ -88,14 +91,15 @@ TEST(PictureDecodeTest, TruncatedFilesGiveNone) {
 
 TEST(PictureDecodeTest, RandomBytesGiveNoneEvenBehindAMagic) {
     std::mt19937 random(20240611);
-    const std::vector<std::string> magics = {"", "\x89PNG\r\n\x1A\n", "\xFF\xD8\xFF", "\xFF\xD8\xFF\xE0\x00\x10",
-                                             "BM"};
+    const std::vector<std::string> magics = {"", "\x89PNG\r\n\x1A\n", "\xFF\xD8\xFF",
+                                             "\xFF\xD8\xFF\xE0\x00\x10", "BM"};
     for (const std::string& magic : magics) {
         for (std::size_t length : {16, 40, 200, 5000}) {
             for (int round = 0; round < 20; ++round) {
                 Testing::Bytes bytes(magic.begin(), magic.end());
                 while (bytes.size() < length) bytes.push_back(static_cast<std::uint8_t>(random()));
-                EXPECT_FALSE(Decode(bytes)) << "magic of " << magic.size() << " bytes, " << length << " bytes";
+                EXPECT_FALSE(Decode(bytes))
+                    << "magic of " << magic.size() << " bytes, " << length << " bytes";
             }
         }
     }
@@ -176,7 +180,8 @@ TEST(PictureDecodeTest, LimitsAreASetting) {
 }
 
 TEST(PictureDecodeTest, BmpFormsTheReaderRefuses) {
-    Testing::Bytes base = Testing::PictureFiles::WriteBmp({2, 2, 24, false, 40, std::vector<std::uint8_t>(16, 9)});
+    Testing::Bytes base =
+        Testing::PictureFiles::WriteBmp({2, 2, 24, false, 40, std::vector<std::uint8_t>(16, 9)});
     auto with = [&](std::size_t at, std::vector<std::uint8_t> values) {
         Testing::Bytes bytes = base;
         for (std::size_t i = 0; i < values.size(); ++i) bytes[at + i] = values[i];

@@ -33,7 +33,10 @@ Bytes TgaHeader(std::uint8_t colorMapType, std::uint8_t depth) {
     return bytes;
 }
 
-const std::string ktx = std::string("\xAB" "KTX 11\xBB\r\n\x1A\n", 12);
+const std::string ktx = std::string(
+    "\xAB"
+    "KTX 11\xBB\r\n\x1A\n",
+    12);
 
 struct DetectCase {
     std::string label;
@@ -50,9 +53,24 @@ std::vector<DetectCase> DetectCases() {
         {"FF D8 without the third FF", Padded("\xFF\xD8\x00"s, 16), Step::Engine},
         {"WebP", Padded("RIFF\x10\0\0\0WEBPVP8 "s, 16), Step::WebP},
         {"RIFF of another kind", Padded("RIFF\x10\0\0\0WAVEfmt "s, 16), Step::Engine},
-        {"HEIC brand heic", Padded(std::string("\0\0\0\x18" "ftypheic", 12), 16), Step::Heic},
-        {"HEIC brand mif1", Padded(std::string("\0\0\0\x18" "ftypmif1", 12), 16), Step::Heic},
-        {"ftyp of another brand", Padded(std::string("\0\0\0\x18" "ftypavif", 12), 16), Step::Engine},
+        {"HEIC brand heic",
+         Padded(std::string("\0\0\0\x18"
+                            "ftypheic",
+                            12),
+                16),
+         Step::Heic},
+        {"HEIC brand mif1",
+         Padded(std::string("\0\0\0\x18"
+                            "ftypmif1",
+                            12),
+                16),
+         Step::Heic},
+        {"ftyp of another brand",
+         Padded(std::string("\0\0\0\x18"
+                            "ftypavif",
+                            12),
+                16),
+         Step::Engine},
         {"KTX", Padded(ktx, 16), Step::Ktx},
         {"KTX identifier cut short", Padded(ktx.substr(0, 11), 16), Step::Engine},
         {"DDS", Padded("DDS ", 16), Step::Dds},
@@ -161,7 +179,12 @@ TEST(PictureDecoderChainTest, FormatsWithoutADecoderGiveNoneAndSaySo) {
     };
     const Case cases[] = {
         {"WebP", Padded("RIFF\x10\0\0\0WEBPVP8 "s, 40), "No WebP decoder: x/a.pic"},
-        {"HEIC", Padded(std::string("\0\0\0\x18" "ftypheic", 12), 40), "No HEIC decoder: x/a.pic"},
+        {"HEIC",
+         Padded(std::string("\0\0\0\x18"
+                            "ftypheic",
+                            12),
+                40),
+         "No HEIC decoder: x/a.pic"},
         {"KTX", Padded(ktx, 40), "No KTX decoder: x/a.pic"},
         {"DDS", Padded("DDS ", 40), "No DDS decoder: x/a.pic"},
         {"TGA", TgaHeader(0, 32), "No TGA decoder: x/a.pic"},

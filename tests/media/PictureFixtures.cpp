@@ -132,7 +132,8 @@ PictureFixture MakeFixture(PictureForm form, const RgbaPicture& picture) {
         case PictureForm::PngGrey4:
             return {"PNG grey 4-bit", PictureFiles::WritePng(Grey4Of(picture)), Map(picture, Grey4Opaque)};
         case PictureForm::PngGreyAlpha:
-            return {"PNG grey alpha", PictureFiles::WritePng(PngOf(picture, 4, {0, 3})), Map(picture, GreyAlpha)};
+            return {"PNG grey alpha", PictureFiles::WritePng(PngOf(picture, 4, {0, 3})),
+                    Map(picture, GreyAlpha)};
         case PictureForm::PngRgba16:
             return {"PNG 16-bit", PictureFiles::WritePng(Rgba16Of(picture)), picture};
         case PictureForm::PngInterlaced: {
@@ -141,18 +142,20 @@ PictureFixture MakeFixture(PictureForm form, const RgbaPicture& picture) {
             return {"PNG interlaced", PictureFiles::WritePng(png), picture};
         }
         case PictureForm::Jpeg:
-            return {"JPEG", PictureFiles::WriteJpeg(JpegOf(picture, 3, false)), Map(picture, Opaque), jpegTolerance};
+            return {"JPEG", PictureFiles::WriteJpeg(JpegOf(picture, 3, false)), Map(picture, Opaque),
+                    jpegTolerance};
         case PictureForm::JpegGrey:
             return {"JPEG grey", PictureFiles::WriteJpeg(JpegOf(picture, 1, false)), Map(picture, GreyOpaque),
                     jpegTolerance};
         case PictureForm::JpegProgressive:
-            return {"JPEG progressive", PictureFiles::WriteJpeg(JpegOf(picture, 3, true)), Map(picture, Opaque),
-                    jpegTolerance};
+            return {"JPEG progressive", PictureFiles::WriteJpeg(JpegOf(picture, 3, true)),
+                    Map(picture, Opaque), jpegTolerance};
         case PictureForm::Bmp24BottomUp:
             return {"BMP 24-bit bottom up", PictureFiles::WriteBmp(BmpOf(picture, 24, false, 40)),
                     Map(picture, Opaque)};
         case PictureForm::Bmp24TopDown:
-            return {"BMP 24-bit top down", PictureFiles::WriteBmp(BmpOf(picture, 24, true, 40)), Map(picture, Opaque)};
+            return {"BMP 24-bit top down", PictureFiles::WriteBmp(BmpOf(picture, 24, true, 40)),
+                    Map(picture, Opaque)};
         case PictureForm::Bmp24Core:
             return {"BMP 24-bit core header", PictureFiles::WriteBmp(BmpOf(picture, 24, false, 12)),
                     Map(picture, Opaque)};
@@ -165,7 +168,8 @@ PictureFixture MakeFixture(PictureForm form, const RgbaPicture& picture) {
                     Map(picture, Opaque)};
         }
         case PictureForm::Bmp32BitFields:
-            return {"BMP 32-bit V5 bit fields", PictureFiles::WriteBmp(BmpOf(picture, 32, true, 124)), picture};
+            return {"BMP 32-bit V5 bit fields", PictureFiles::WriteBmp(BmpOf(picture, 32, true, 124)),
+                    picture};
     }
     return {};
 }

@@ -38,7 +38,8 @@ RgbaPicture RedAboveBlue(int width, int height) {
     for (int y = 0; y < height; ++y) {
         const bool top = y < height / 2;
         for (int x = 0; x < width; ++x) {
-            picture.rgba.insert(picture.rgba.end(), {std::uint8_t(top ? 255 : 0), 0, std::uint8_t(top ? 0 : 255), 255});
+            picture.rgba.insert(picture.rgba.end(),
+                                {std::uint8_t(top ? 255 : 0), 0, std::uint8_t(top ? 0 : 255), 255});
         }
     }
     return picture;
@@ -57,12 +58,13 @@ bool SamePixels(const Player::DecodedPicture& decoded, const RgbaPicture& expect
     }
     for (int row = 0; row < decoded.height; ++row) {
         for (int x = 0; x < decoded.width; ++x) {
-            const std::uint8_t* got = decoded.pixels.data() + (static_cast<std::size_t>(row) * decoded.width + x) * 4;
+            const std::uint8_t* got =
+                decoded.pixels.data() + (static_cast<std::size_t>(row) * decoded.width + x) * 4;
             const std::uint8_t* want = expected.At(x, expected.height - 1 - row);
             for (int c = 0; c < 4; ++c) {
                 if (std::abs(got[c] - want[c]) > tolerance) {
-                    *why = "row " + std::to_string(row) + " from the bottom, x " + std::to_string(x) + ", sample " +
-                           std::to_string(c) + ": " + std::to_string(got[c]) + " instead of " +
+                    *why = "row " + std::to_string(row) + " from the bottom, x " + std::to_string(x) +
+                           ", sample " + std::to_string(c) + ": " + std::to_string(got[c]) + " instead of " +
                            std::to_string(want[c]);
                     return false;
                 }

@@ -51,7 +51,8 @@ Bytes Png(std::uint32_t width, std::uint32_t height) {
 Bytes Jpeg(int width, int height) {
     PictureFiles::Jpeg jpeg{width, height, 3, false, {}};
     const Bytes rgba = RedOverBlue(width, height);
-    for (std::size_t i = 0; i < rgba.size(); i += 4) jpeg.samples.insert(jpeg.samples.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
+    for (std::size_t i = 0; i < rgba.size(); i += 4)
+        jpeg.samples.insert(jpeg.samples.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
     return PictureFiles::WriteJpeg(jpeg);
 }
 
@@ -109,8 +110,8 @@ protected:
     void Write(const std::string& name, const Bytes& bytes) {
         const std::filesystem::path path = temp.Path() / name;
         std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
     // The static loader's result; it must have called back exactly once.
@@ -140,13 +141,14 @@ TEST_F(TextureResourceTest, FilesGiveTexturesNamedAfterTheResourceOrNone) {
         int height;
     };
     const Case cases[] = {
-        {"images/a.png", 5, 3},    {"images/b.jpg", 16, 8}, {"c.bmp", 3, 2},     {"named-png.png", 8, 16},
-        {"missing.png", 0, 0},     {"broken.png", 0, 0},    {"tiny.png", 0, 0},  {"text.png", 0, 0},
-        {"wide.png", 0, 0},        {"../outside.png", 0, 0}, {"", 0, 0},
+        {"images/a.png", 5, 3}, {"images/b.jpg", 16, 8},  {"c.bmp", 3, 2},    {"named-png.png", 8, 16},
+        {"missing.png", 0, 0},  {"broken.png", 0, 0},     {"tiny.png", 0, 0}, {"text.png", 0, 0},
+        {"wide.png", 0, 0},     {"../outside.png", 0, 0}, {"", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (ResProvider* through : {static_cast<ResProvider*>(nullptr), static_cast<ResProvider*>(provider.get())}) {
+        for (ResProvider* through :
+             {static_cast<ResProvider*>(nullptr), static_cast<ResProvider*>(provider.get())}) {
             const Texture texture = LoadOnce(c.name, through);
             ASSERT_EQ(texture != nullptr, c.width > 0);
             if (!texture) continue;
@@ -196,7 +198,8 @@ TEST_F(TextureResourceTest, ProvidersThatMisbehaveStillCompleteOnce) {
     Testing::LogCapture log;
     scripted.mode = ScriptedProvider::Mode::Raise;
     LoadOnce("a.png", &scripted);
-    EXPECT_EQ(log.Texts(Host::LogLevel::Warning), std::vector<std::string>{"texture a.png failed to load: disk on fire"});
+    EXPECT_EQ(log.Texts(Host::LogLevel::Warning),
+              std::vector<std::string>{"texture a.png failed to load: disk on fire"});
 }
 
 TEST_F(TextureResourceTest, AnErrorOfTheCallerPassesThroughAfterOneCall) {
@@ -241,7 +244,8 @@ TEST_F(TextureResourceTest, BuiltInTexturesAreNotDestroyed) {
     Texture white = Host::Graphics::Require().WhiteTexture();
     TextureResource::DestroyTexture(white);
     EXPECT_EQ(white, Host::Graphics::Require().WhiteTexture());
-    EXPECT_EQ(log.Texts(Host::LogLevel::Error), std::vector<std::string>{"Tried to destroy built-in texture"});
+    EXPECT_EQ(log.Texts(Host::LogLevel::Error),
+              std::vector<std::string>{"Tried to destroy built-in texture"});
 
     Texture none;
     TextureResource::DestroyTexture(none);

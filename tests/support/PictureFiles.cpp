@@ -26,7 +26,8 @@ void Flush(png_structp) {}
 }
 
 // Holds nothing with a destructor: libpng leaves it by a jump on error.
-bool WritePngInto(png_structp png, png_infop info, const PictureFiles::Png* spec, png_bytepp rows, Bytes* out) {
+bool WritePngInto(png_structp png, png_infop info, const PictureFiles::Png* spec, png_bytepp rows,
+                  Bytes* out) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_write_fn(png, out, Append, Flush);
     png_set_IHDR(png, info, spec->width, spec->height, spec->bitDepth, spec->colorType,
@@ -41,7 +42,8 @@ bool WritePngInto(png_structp png, png_infop info, const PictureFiles::Png* spec
         png_set_PLTE(png, info, colors, static_cast<int>(count));
     }
     if (!spec->paletteAlpha.empty()) {
-        png_set_tRNS(png, info, spec->paletteAlpha.data(), static_cast<int>(spec->paletteAlpha.size()), nullptr);
+        png_set_tRNS(png, info, spec->paletteAlpha.data(), static_cast<int>(spec->paletteAlpha.size()),
+                     nullptr);
     }
     png_write_info(png, info);
     // libpng writes 16-bit samples big-endian, as the rows already hold them.
@@ -152,7 +154,8 @@ Bytes PictureFiles::WriteBmp(const Bmp& spec) {
         const int fileRow = spec.topDown ? y : spec.height - 1 - y;
         for (int x = 0; x < spec.width; ++x) {
             const std::uint8_t* in = spec.rgba.data() + (static_cast<std::size_t>(y) * spec.width + x) * 4;
-            std::uint8_t* to = out.data() + pixelOffset + static_cast<std::size_t>(fileRow) * stride + x * pixelBytes;
+            std::uint8_t* to =
+                out.data() + pixelOffset + static_cast<std::size_t>(fileRow) * stride + x * pixelBytes;
             if (spec.headerSize == 124) {
                 to[0] = in[3];
                 to[1] = in[2];
