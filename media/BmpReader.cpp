@@ -39,6 +39,14 @@ struct Channel {
         return channel;
     }
 
+    // The byte of the little-endian word the channel fills exactly, or -1.
+    int ByteIndex() const {
+        for (int k = 0; k < 4; ++k) {
+            if (mask == std::uint32_t{0xFF} << (8 * k)) return k;
+        }
+        return -1;
+    }
+
     std::uint8_t Extract(std::uint32_t pixel, std::uint8_t absent) const {
         if (mask == 0) return absent;
         const std::uint32_t value = (pixel & mask) >> shift;
@@ -47,6 +55,39 @@ struct Channel {
         return static_cast<std::uint8_t>((value * 255 + largest / 2) / largest);
     }
 };
+
+void Row24(const std::uint8_t* in, std::uint8_t* out, std::uint32_t width) {
+    for (std::uint32_t x = 0; x < width; ++x, in += 3, out += 4) {
+        out[0] = in[2];
+        out[1] = in[1];
+        out[2] = in[0];
+        out[3] = 0xFF;
+    }
+}
+
+// Whether any pixel's alpha came out non-zero.
+bool RowOfBytes32(const std::uint8_t* in, std::uint8_t* out, std::uint32_t width,
+                  const std::array<int, 4>& byteOf) {
+    std::uint8_t alphas = 0;
+    for (std::uint32_t x = 0; x < width; ++x, in += 4, out += 4) {
+        for (std::size_t c = 0; c < 4; ++c) out[c] = byteOf[c] >= 0 ? in[byteOf[c]] : (c == 3 ? 0xFF : 0);
+        alphas |= out[3];
+    }
+    return alphas != 0;
+}
+
+bool RowOfFields32(const std::uint8_t* in, std::uint8_t* out, std::uint32_t width,
+                   const std::array<Channel, 4>& channels) {
+    std::uint8_t alphas = 0;
+    for (std::uint32_t x = 0; x < width; ++x, in += 4, out += 4) {
+        const std::uint32_t pixel =
+            static_cast<std::uint32_t>(in[0]) | static_cast<std::uint32_t>(in[1]) << 8 |
+            static_cast<std::uint32_t>(in[2]) << 16 | static_cast<std::uint32_t>(in[3]) << 24;
+        for (std::size_t c = 0; c < 4; ++c) out[c] = channels[c].Extract(pixel, c == 3 ? 0xFF : 0);
+        alphas |= out[3];
+    }
+    return alphas != 0;
+}
 
 struct BmpLayout {
     std::uint32_t width = 0;
@@ -136,26 +177,25 @@ std::optional<DecodedPicture> BmpReader::Read(Bytes bytes, const PictureLimits& 
     picture.height = static_cast<int>(layout->height);
     picture.format = PixelFormat::RGBA32;
     picture.pixels.resize(*size);
+    // Files whose channels are whole bytes (every common one) are moved byte by byte.
+    std::array<int, 4> byteOf{};
+    bool wholeBytes = true;
+    for (std::size_t c = 0; c < 4; ++c) {
+        byteOf[c] = layout->channels[c].ByteIndex();
+        wholeBytes = wholeBytes && (byteOf[c] >= 0 || layout->channels[c].mask == 0);
+    }
     bool anyAlpha = false;
     for (std::uint32_t y = 0; y < layout->height; ++y) {
         // Stored rows run bottom up unless the height was negative.
         const std::uint32_t fileRow = layout->topDown ? layout->height - 1 - y : y;
         const std::uint8_t* in = bytes.data() + layout->pixelOffset + stride * fileRow;
         std::uint8_t* out = picture.pixels.data() + std::size_t{y} * layout->width * 4;
-        for (std::uint32_t x = 0; x < layout->width; ++x, in += pixelBytes, out += 4) {
-            if (layout->bitsPerPixel == 24) {
-                out[0] = in[2];
-                out[1] = in[1];
-                out[2] = in[0];
-                out[3] = 0xFF;
-                continue;
-            }
-            const std::uint32_t pixel =
-                static_cast<std::uint32_t>(in[0]) | static_cast<std::uint32_t>(in[1]) << 8 |
-                static_cast<std::uint32_t>(in[2]) << 16 | static_cast<std::uint32_t>(in[3]) << 24;
-            for (std::size_t c = 0; c < 4; ++c)
-                out[c] = layout->channels[c].Extract(pixel, c == 3 ? 0xFF : 0);
-            anyAlpha = anyAlpha || out[3] != 0;
+        if (layout->bitsPerPixel == 24) {
+            Row24(in, out, layout->width);
+        } else if (wholeBytes) {
+            anyAlpha = RowOfBytes32(in, out, layout->width, byteOf) || anyAlpha;
+        } else {
+            anyAlpha = RowOfFields32(in, out, layout->width, layout->channels) || anyAlpha;
         }
     }
     if (layout->bitsPerPixel == 32 && !anyAlpha) {

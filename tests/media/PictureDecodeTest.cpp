@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -223,6 +224,65 @@ TEST(PictureDecodeTest, DecodersRefuseEachOthersFiles) {
     EXPECT_FALSE(EngineImageDecoder::Decode(bmp.file, {}));
     EXPECT_TRUE(EngineImageDecoder::Decode(png.file, {}));
     EXPECT_TRUE(EngineImageDecoder::Decode(jpeg.file, {}));
+}
+
+// A 2 × 1 32-bit BMP with the given bit fields: behind an info header, or inside a V3
+// header (which holds an alpha mask too).
+Testing::Bytes BitFieldBmp(std::uint32_t headerSize, const std::vector<std::uint32_t>& masks,
+                           const std::vector<std::uint32_t>& pixels) {
+    Testing::Bytes bytes(14 + 40, 0);
+    auto put = [&bytes](std::size_t at, std::uint32_t value) {
+        if (bytes.size() < at + 4) bytes.resize(at + 4, 0);
+        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put(14, headerSize);
+    put(18, static_cast<std::uint32_t>(pixels.size()));
+    put(22, 1);
+    put(26, 1 | 32 << 16);
+    put(30, 3);
+    for (std::size_t i = 0; i < masks.size(); ++i) put(54 + 4 * i, masks[i]);
+    const std::size_t pixelOffset = std::max<std::size_t>(bytes.size(), 14 + headerSize);
+    put(10, static_cast<std::uint32_t>(pixelOffset));
+    for (std::size_t i = 0; i < pixels.size(); ++i) put(pixelOffset + 4 * i, pixels[i]);
+    return bytes;
+}
+
+Testing::Bytes PixelsAt(Testing::Bytes bytes, std::uint8_t offset) {
+    bytes[10] = offset;
+    return bytes;
+}
+
+TEST(PictureDecodeTest, BmpBitFieldsOfOtherWidths) {
+    struct Case {
+        std::string label;
+        Testing::Bytes file;
+        std::vector<std::uint8_t> rgba;  // empty: none
+    };
+    const Case cases[] = {
+        {"10-10-10 bits",
+         BitFieldBmp(40, {0x3FF00000, 0x000FFC00, 0x000003FF},
+                     {0x3FF00000 | (0x200 << 10) | 0x004, 0x000FFC00}),
+         {255, 128, 1, 255, 0, 255, 0, 255}},
+        {"4-4-4-4 bits with alpha in a V3 header",
+         BitFieldBmp(56, {0x0F00, 0x00F0, 0x000F, 0xF000}, {0xF80F, 0x1234}),
+         {136, 0, 255, 255, 34, 51, 68, 17}},
+        {"5-6-5 bits, no alpha",
+         BitFieldBmp(40, {0xF800, 0x07E0, 0x001F}, {0xFFFF, 0x0841}),
+         {255, 255, 255, 255, 8, 8, 8, 255}},
+        {"a mask in two runs", BitFieldBmp(40, {0xF0F0, 0x0F00, 0x000F}, {0, 0}), {}},
+        {"masks cut by the pixels' offset",
+         PixelsAt(BitFieldBmp(40, {0xFF0000, 0xFF00, 0xFF}, {1, 2}), 54 + 8),
+         {}},
+    };
+    for (const Case& c : cases) {
+        const std::optional<DecodedPicture> picture = BmpReader::Read(c.file, {});
+        ASSERT_EQ(picture.has_value(), !c.rgba.empty()) << c.label;
+        if (picture) {
+            EXPECT_EQ(picture->pixels, c.rgba) << c.label;
+        }
+    }
 }
 
 }  // namespace
