@@ -285,5 +285,18 @@ TEST(PictureDecodeTest, BmpBitFieldsOfOtherWidths) {
     }
 }
 
+// A progressive file keeps every coefficient of the picture while it decodes (2 bytes
+// per sample): that working memory counts against the byte cap too.
+TEST(PictureDecodeTest, ProgressiveJpegWorkingMemoryIsCapped) {
+    const Testing::RgbaPicture picture = Testing::Quarters(512, 512);
+    const Testing::Bytes baseline = MakeFixture(PictureForm::Jpeg, picture).file;
+    const Testing::Bytes progressive = MakeFixture(PictureForm::JpegProgressive, picture).file;
+    // Room for the 1 MiB of RGBA, not for 1.5 MiB of coefficients as well.
+    const PictureLimits limits{16384, 16384, std::size_t{1} << 20};
+    EXPECT_TRUE(JpegDecoder::Decode(baseline, limits));
+    EXPECT_FALSE(JpegDecoder::Decode(progressive, limits));
+    EXPECT_TRUE(JpegDecoder::Decode(progressive, {16384, 16384, std::size_t{4} << 20}));
+}
+
 }  // namespace
 }  // namespace Quillane::Player
