@@ -26,23 +26,23 @@ void Flush(png_structp) {}
 }
 
 // Holds nothing with a destructor: libpng leaves it by a jump on error.
-bool WritePngInto(png_structp png, png_infop info, const PictureFiles::Png* spec, png_bytepp rows,
+bool WritePngInto(png_structp png, png_infop info, const PictureFiles::Png* form, png_bytepp rows,
                   Bytes* out) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_write_fn(png, out, Append, Flush);
-    png_set_IHDR(png, info, spec->width, spec->height, spec->bitDepth, spec->colorType,
-                 spec->interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+    png_set_IHDR(png, info, form->width, form->height, form->bitDepth, form->colorType,
+                 form->interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
-    if (!spec->palette.empty()) {
+    if (!form->palette.empty()) {
         png_color colors[256];
-        const std::size_t count = spec->palette.size() / 3;
+        const std::size_t count = form->palette.size() / 3;
         for (std::size_t i = 0; i < count; ++i) {
-            colors[i] = {spec->palette[3 * i], spec->palette[3 * i + 1], spec->palette[3 * i + 2]};
+            colors[i] = {form->palette[3 * i], form->palette[3 * i + 1], form->palette[3 * i + 2]};
         }
         png_set_PLTE(png, info, colors, static_cast<int>(count));
     }
-    if (!spec->paletteAlpha.empty()) {
-        png_set_tRNS(png, info, spec->paletteAlpha.data(), static_cast<int>(spec->paletteAlpha.size()),
+    if (!form->paletteAlpha.empty()) {
+        png_set_tRNS(png, info, form->paletteAlpha.data(), static_cast<int>(form->paletteAlpha.size()),
                      nullptr);
     }
     png_write_info(png, info);
@@ -76,19 +76,19 @@ void PutChunk(Bytes& out, const char* type, const Bytes& data) {
 
 }  // namespace
 
-Bytes PictureFiles::WritePng(const Png& spec) {
+Bytes PictureFiles::WritePng(const Png& form) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     std::vector<png_bytep> rows;
-    for (const Bytes& row : spec.rows) rows.push_back(const_cast<png_bytep>(row.data()));
+    for (const Bytes& row : form.rows) rows.push_back(const_cast<png_bytep>(row.data()));
     Bytes out;
-    const bool written = info && WritePngInto(png, info, &spec, rows.data(), &out);
+    const bool written = info && WritePngInto(png, info, &form, rows.data(), &out);
     png_destroy_write_struct(&png, info ? &info : nullptr);
     if (!written) throw std::runtime_error("libpng could not write the test picture");
     return out;
 }
 
-Bytes PictureFiles::WriteJpeg(const Jpeg& spec) {
+Bytes PictureFiles::WriteJpeg(const Jpeg& form) {
     // Test pictures are valid; libjpeg's default handler ends the program on a mistake.
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
@@ -97,20 +97,20 @@ Bytes PictureFiles::WriteJpeg(const Jpeg& spec) {
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(spec.width);
-    info.image_height = static_cast<JDIMENSION>(spec.height);
-    info.input_components = spec.components;
-    info.in_color_space = spec.components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    info.image_width = static_cast<JDIMENSION>(form.width);
+    info.image_height = static_cast<JDIMENSION>(form.height);
+    info.input_components = form.components;
+    info.in_color_space = form.components == 1 ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 95, TRUE);
     // Full-resolution colour, so flat areas keep their colour up to their edges.
     info.comp_info[0].h_samp_factor = 1;
     info.comp_info[0].v_samp_factor = 1;
-    if (spec.progressive) jpeg_simple_progression(&info);
+    if (form.progressive) jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
-    const std::size_t stride = static_cast<std::size_t>(spec.width) * spec.components;
+    const std::size_t stride = static_cast<std::size_t>(form.width) * form.components;
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(spec.samples.data() + info.next_scanline * stride);
+        JSAMPROW row = const_cast<JSAMPROW>(form.samples.data() + info.next_scanline * stride);
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
@@ -120,27 +120,27 @@ Bytes PictureFiles::WriteJpeg(const Jpeg& spec) {
     return out;
 }
 
-Bytes PictureFiles::WriteBmp(const Bmp& spec) {
-    const std::size_t pixelBytes = static_cast<std::size_t>(spec.bitsPerPixel) / 8;
-    const std::size_t stride = (static_cast<std::size_t>(spec.width) * spec.bitsPerPixel + 31) / 32 * 4;
-    const std::size_t pixelOffset = 14 + spec.headerSize;
-    Bytes out(pixelOffset + stride * static_cast<std::size_t>(spec.height), 0);
+Bytes PictureFiles::WriteBmp(const Bmp& form) {
+    const std::size_t pixelBytes = static_cast<std::size_t>(form.bitsPerPixel) / 8;
+    const std::size_t stride = (static_cast<std::size_t>(form.width) * form.bitsPerPixel + 31) / 32 * 4;
+    const std::size_t pixelOffset = 14 + form.headerSize;
+    Bytes out(pixelOffset + stride * static_cast<std::size_t>(form.height), 0);
     out[0] = 'B';
     out[1] = 'M';
     PutLe32(out, 2, static_cast<std::uint32_t>(out.size()));
     PutLe32(out, 10, static_cast<std::uint32_t>(pixelOffset));
-    PutLe32(out, 14, spec.headerSize);
-    if (spec.headerSize == 12) {
-        PutLe16(out, 18, static_cast<std::uint32_t>(spec.width));
-        PutLe16(out, 20, static_cast<std::uint32_t>(spec.height));
+    PutLe32(out, 14, form.headerSize);
+    if (form.headerSize == 12) {
+        PutLe16(out, 18, static_cast<std::uint32_t>(form.width));
+        PutLe16(out, 20, static_cast<std::uint32_t>(form.height));
         PutLe16(out, 22, 1);
-        PutLe16(out, 24, static_cast<std::uint32_t>(spec.bitsPerPixel));
+        PutLe16(out, 24, static_cast<std::uint32_t>(form.bitsPerPixel));
     } else {
-        PutLe32(out, 18, static_cast<std::uint32_t>(spec.width));
-        PutLe32(out, 22, static_cast<std::uint32_t>(spec.topDown ? -spec.height : spec.height));
+        PutLe32(out, 18, static_cast<std::uint32_t>(form.width));
+        PutLe32(out, 22, static_cast<std::uint32_t>(form.topDown ? -form.height : form.height));
         PutLe16(out, 26, 1);
-        PutLe16(out, 28, static_cast<std::uint32_t>(spec.bitsPerPixel));
-        if (spec.headerSize == 124) {
+        PutLe16(out, 28, static_cast<std::uint32_t>(form.bitsPerPixel));
+        if (form.headerSize == 124) {
             // Bit fields: A in the low byte, then B, G, R (an order no default gives).
             PutLe32(out, 30, 3);
             PutLe32(out, 54, 0xFF000000);
@@ -149,14 +149,14 @@ Bytes PictureFiles::WriteBmp(const Bmp& spec) {
             PutLe32(out, 66, 0x000000FF);
         }
     }
-    for (int y = 0; y < spec.height; ++y) {
+    for (int y = 0; y < form.height; ++y) {
         // Stored bottom row first unless top down.
-        const int fileRow = spec.topDown ? y : spec.height - 1 - y;
-        for (int x = 0; x < spec.width; ++x) {
-            const std::uint8_t* in = spec.rgba.data() + (static_cast<std::size_t>(y) * spec.width + x) * 4;
+        const int fileRow = form.topDown ? y : form.height - 1 - y;
+        for (int x = 0; x < form.width; ++x) {
+            const std::uint8_t* in = form.rgba.data() + (static_cast<std::size_t>(y) * form.width + x) * 4;
             std::uint8_t* to =
                 out.data() + pixelOffset + static_cast<std::size_t>(fileRow) * stride + x * pixelBytes;
-            if (spec.headerSize == 124) {
+            if (form.headerSize == 124) {
                 to[0] = in[3];
                 to[1] = in[2];
                 to[2] = in[1];
