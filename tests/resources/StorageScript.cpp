@@ -1,10 +1,23 @@
 #include "tests/resources/StorageScript.h"
 
+#include <memory>
 #include <thread>
 
 namespace Quillane::Testing {
 
-StorageScript::StorageScript() {
+namespace {
+
+std::unique_ptr<httplib::Server> NoDelayServer() {
+    auto server = std::make_unique<httplib::Server>();
+    // Set before the socket is bound: without it the body, written after the headers,
+    // waits for the client's delayed acknowledgement.
+    server->set_tcp_nodelay(true);
+    return server;
+}
+
+}  // namespace
+
+StorageScript::StorageScript() : server_(NoDelayServer(), "http") {
     server_.Http().Get("/files/(.*)", [this](const httplib::Request& req, httplib::Response& res) {
         const std::string path = req.matches[1].str();
         std::chrono::milliseconds delay{0};
