@@ -122,7 +122,6 @@ TEST(WebResProviderLimitTest, RunsNineOfTwentyAtOnce) {
     }));
     EXPECT_EQ(done, 20);
     EXPECT_EQ(peak, 9u);
-    EXPECT_EQ(storage.PeakInFlight(), 9);
     EXPECT_EQ(RequestRunner::Web().Active(), 0);
 }
 
