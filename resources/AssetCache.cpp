@@ -84,8 +84,8 @@ bool AssetCache::TryGetUrl(const std::string& name, std::optional<std::string>& 
     url.reset();
     const AssetFileInfo* info = state_->Find(name);
     if (!info) return true;
-    std::error_code error;
-    if (const std::optional<fs::path> path = state_->CachePath(*info); path && fs::is_regular_file(*path, error)) {
+    // A damaged copy is no location to hand out: it counts as missing, as it does for loads.
+    if (const std::optional<fs::path> path = state_->CachePath(*info); path && state_->ReadCached(*info)) {
         url = path->string();
     } else if (state_->loadFromWeb && info->encryptionKey.empty()) {
         url = info->url;

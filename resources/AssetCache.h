@@ -37,7 +37,10 @@ public:
 
     void LoadDataImplementation(const std::string& name, BytesCallback onLoaded) override;
     void LoadDataImplementation(const std::string& name, bool loadFromWeb, BytesCallback onLoaded);
+    // A known name gives its cache file when the copy there is good, else its URL when
+    // downloads are allowed and it needs no customer key, else none. Always true.
     bool TryGetUrl(const std::string& name, std::optional<std::string>& url) override;
+    // The normalised names that begin with the normalised subPath, with it cut off.
     bool ListImplementation(const std::string& subPath, const ListCallback& onReady) override;
 
     bool LoadFromWeb() const { return state_->loadFromWeb; }

@@ -128,7 +128,12 @@ TEST_F(AssetCacheTest, ACorruptedCachedCopyCountsAsMissing) {
         WriteText(CacheDir() / info.md5, damaged);
         AssetCache offline({info}, false, CacheDir().string(), std::nullopt);
         EXPECT_FALSE(Load(offline, "a.png")) << damaged;
+        std::optional<std::string> url;
+        offline.TryGetUrl("a.png", url);
+        EXPECT_FALSE(url) << damaged;
         AssetCache online({info}, true, CacheDir().string(), std::nullopt);
+        online.TryGetUrl("a.png", url);
+        EXPECT_EQ(url, info.url) << damaged;
         EXPECT_EQ(Load(online, "a.png"), BytesOf("picture")) << damaged;
         EXPECT_EQ(ReadText(CacheDir() / info.md5), "picture");
     }
