@@ -75,6 +75,7 @@ void AssetDownload::Start(std::string url, int retries, std::string key, std::st
     auto attempts = std::make_shared<Attempts>();
     attempts->request.url = std::move(url);
     attempts->request.headers = KeyHeaders(key);
+    attempts->request.secureRedirectsOnly = !key.empty();
     attempts->md5 = std::move(md5);
     attempts->retriesLeft = retries;
     attempts->onLoaded = std::move(onLoaded);

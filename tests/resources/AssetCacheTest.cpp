@@ -196,6 +196,20 @@ TEST_F(AssetCacheTest, AKeyIsNeverSentOverPlainHttpNorLogged) {
     EXPECT_FALSE(url);
 }
 
+TEST_F(AssetCacheTest, AKeyDoesNotFollowARedirectToPlainHttp) {
+    storage.Put("target", {"picture", {}, 0});
+    storage.Put("moved", {"", Host::HttpHeaders{{"Location", storage.Url("target")}}, 0, 302});
+    AssetFileInfo plain = Row("plain.png", "picture", "moved");
+    AssetFileInfo keyed = Row("keyed.png", "picture", "moved");
+    keyed.encryptionKey = kKey;
+    AssetCache cache({plain, keyed}, true, std::nullopt, std::nullopt);
+    EXPECT_EQ(Load(cache, "plain.png"), BytesOf("picture"));
+    EXPECT_EQ(storage.Hits("target"), 1);
+    EXPECT_FALSE(Load(cache, "keyed.png"));
+    EXPECT_EQ(storage.Hits("moved"), 1 + 5);
+    EXPECT_EQ(storage.Hits("target"), 1);
+}
+
 TEST_F(AssetCacheTest, TheHashHeaderIsChecked) {
     struct Case {
         const char* what;

@@ -45,6 +45,7 @@ StorageScript::StorageScript() : server_(NoDelayServer(), "http") {
             return;
         }
         for (const Host::HttpHeader& field : file.headers.Fields()) res.set_header(field.name, field.value);
+        res.status = file.status;
         res.set_content(file.body, "application/octet-stream");
     });
     server_.Start();

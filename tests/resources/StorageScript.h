@@ -20,6 +20,7 @@ public:
         std::string body;
         Host::HttpHeaders headers;
         int failFirst = 0;
+        int status = 200;  // 302 with a "Location" header makes a redirect
     };
 
     StorageScript();
