@@ -17,6 +17,9 @@ struct HttpRequest {
     HttpHeaders headers;
     // The raw upload of a POST, sent byte for byte.
     std::vector<std::uint8_t> body;
+    // Redirects are followed to https addresses only, so that headers carrying a secret
+    // never go out in the clear (libcurl sends custom headers to a redirect's target too).
+    bool secureRedirectsOnly = false;
 };
 
 }  // namespace Quillane::Host

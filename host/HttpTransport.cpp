@@ -220,7 +220,7 @@ struct HttpTransport::Impl {
         auto set = [&](CURLoption option, auto value) { ok = ok && curl_easy_setopt(easy, option, value) == CURLE_OK; };
         set(CURLOPT_URL, request.url.c_str());
         set(CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
-        set(CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
+        set(CURLOPT_REDIR_PROTOCOLS_STR, request.secureRedirectsOnly ? "https" : kAllowedProtocols);
         set(CURLOPT_SSL_VERIFYPEER, 1L);
         set(CURLOPT_SSL_VERIFYHOST, 2L);
         set(CURLOPT_NOSIGNAL, 1L);

@@ -234,6 +234,7 @@ TEST_F(TextureResourceTest, LateAnswersFindTheHandleOrDropQuietly) {
 
 TEST_F(TextureResourceTest, WithoutGraphicsThereIsNoTexture) {
     Host::ScopedContext bare;
+    ResProviders::SetCurrent(provider);
     Testing::LogCapture log;
     EXPECT_FALSE(LoadOnce("images/a.png"));
     EXPECT_EQ(log.Texts(Host::LogLevel::Warning).size(), 1u);
