@@ -2,7 +2,7 @@
 #include "host/HttpService.h"
 #include "host/ScopedContext.h"
 #include "resources/AssetCache.h"
-#include "resources/Md5.h"
+#include "host/Md5.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -26,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using Quillane::Player::AssetCache;
 using Quillane::Player::AssetFileInfo;
-using Quillane::Player::Md5;
+using Quillane::Host::Md5;
 
 constexpr int kFiles = 200;
 constexpr std::size_t kFileBytes = 50 * 1024;

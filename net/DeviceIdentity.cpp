@@ -34,7 +34,7 @@ std::string DeviceIdentity::GetOrCreateUuid() { return GetOrCreate(kUuidKey); }
 std::string DeviceIdentity::GetOrCreateGuid() { return GetOrCreate(kGuidKey); }
 
 std::string DeviceIdentity::GetOrCreateDebugUUID(std::string_view packageName) {
-    return Host::Md5Hex(GetOrCreateUuid() + std::string(packageName));
+    return Host::Md5::Hex(GetOrCreateUuid() + std::string(packageName));
 }
 
 std::string DeviceIdentity::GetUuid() { return Host::Preferences::Current().GetString(kUuidKey); }

@@ -2,7 +2,7 @@
 
 #include "resources/CacheFolder.h"
 #include "resources/FileBytes.h"
-#include "resources/Md5.h"
+#include "host/Md5.h"
 
 #include <algorithm>
 #include <limits>
@@ -98,7 +98,7 @@ bool AssetBatch::Reuse(const AssetFileInfo& info) const {
     if (found == reusable_.end()) return false;
     const std::optional<ResProvider::Bytes> content =
         FileBytes::Read(found->second, std::numeric_limits<std::uintmax_t>::max());
-    if (!content || !Md5::SameHex(Md5::Hex(*content), info.md5)) return false;
+    if (!content || !Host::Md5::SameHex(Host::Md5::Hex(*content), info.md5)) return false;
     state_->Store(info, *content, false);
     return true;
 }

@@ -2,7 +2,7 @@
 
 #include "host/Log.h"
 #include "resources/CacheFolder.h"
-#include "resources/Md5.h"
+#include "host/Md5.h"
 
 #include <algorithm>
 #include <limits>
@@ -25,7 +25,7 @@ AssetCache::AssetCache(const std::vector<AssetFileInfo>& info, bool loadFromWeb,
     }
     if (localCacheRoot && !localCacheRoot->empty()) state_->localCacheRoot = *localCacheRoot;
     for (const AssetFileInfo& row : info) {
-        if (!Md5::IsHexDigest(row.md5)) {
+        if (!Host::Md5::IsHexDigest(row.md5)) {
             Host::Log::Warning("Asset \"" + row.name + "\" left out: its MD5 is not 32 hexadecimal digits");
             continue;
         }

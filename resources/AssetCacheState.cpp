@@ -5,7 +5,7 @@
 #include "resources/CacheCipher.h"
 #include "resources/CacheFolder.h"
 #include "resources/FileBytes.h"
-#include "resources/Md5.h"
+#include "host/Md5.h"
 
 #include <algorithm>
 #include <limits>
@@ -44,7 +44,7 @@ std::optional<ResProvider::Bytes> AssetCacheState::ReadCached(const AssetFileInf
     std::optional<ResProvider::Bytes> bytes = FileBytes::Read(*path, std::numeric_limits<std::uintmax_t>::max());
     if (!bytes) return std::nullopt;
     if (!Enciphered(info)) {
-        if (!Md5::SameHex(Md5::Hex(*bytes), info.md5)) return std::nullopt;
+        if (!Host::Md5::SameHex(Host::Md5::Hex(*bytes), info.md5)) return std::nullopt;
         return bytes;
     }
     std::optional<ResProvider::Bytes> plain = CacheCipher::Decipher(
@@ -52,7 +52,7 @@ std::optional<ResProvider::Bytes> AssetCacheState::ReadCached(const AssetFileInf
     if (!plain) return std::nullopt;
     // The copy carries no length: the manifest's digest tells the content from the padding.
     const std::optional<std::size_t> length =
-        Md5::LengthMatching(*plain, info.md5, CacheCipher::BlockSize(CipherStrength::Bits256) - 1);
+        Host::Md5::LengthMatching(*plain, info.md5, CacheCipher::BlockSize(CipherStrength::Bits256) - 1);
     if (!length) return std::nullopt;
     plain->resize(*length);
     return plain;

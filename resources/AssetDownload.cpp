@@ -4,7 +4,7 @@
 #include "host/Log.h"
 #include "resources/AssetCacheSettings.h"
 #include "resources/Base64.h"
-#include "resources/Md5.h"
+#include "host/Md5.h"
 #include "resources/RequestRunner.h"
 
 #include <memory>
@@ -43,7 +43,7 @@ Host::HttpHeaders AssetDownload::KeyHeaders(std::string_view key) {
     Host::HttpHeaders headers;
     if (key.empty()) return headers;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(key.data());
-    const Md5::Digest digest = Md5::Of(key);
+    const Host::Md5::Digest digest = Host::Md5::Of(key);
     headers.Add("x-amz-server-side-encryption-customer-algorithm", "AES256");
     headers.Add("x-amz-server-side-encryption-customer-key", Base64::Encode(std::span(bytes, key.size())));
     headers.Add("x-amz-server-side-encryption-customer-key-MD5", Base64::Encode(digest));
@@ -57,11 +57,11 @@ bool AssetDownload::MayCarryKey(std::string_view url) {
 
 bool AssetDownload::Accepts(const Host::HttpReply& reply, std::string_view md5) {
     if (reply.Failed()) return false;
-    const std::string actual = Md5::Hex(reply.body);
-    if (const std::string* stated = reply.headers.Find(kHashHeader); stated && !Md5::SameHex(*stated, actual)) {
+    const std::string actual = Host::Md5::Hex(reply.body);
+    if (const std::string* stated = reply.headers.Find(kHashHeader); stated && !Host::Md5::SameHex(*stated, actual)) {
         return false;
     }
-    return Md5::SameHex(actual, md5);
+    return Host::Md5::SameHex(actual, md5);
 }
 
 void AssetDownload::Start(std::string url, int retries, std::string key, std::string md5,

@@ -217,7 +217,7 @@ TEST_F(AssetCacheTest, TheHashHeaderIsChecked) {
         bool loads;
         int hits;
     };
-    const std::string right = Md5::Hex(BytesOf("content"));
+    const std::string right = Host::Md5::Hex(BytesOf("content"));
     std::string upper = right;
     std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
     const std::vector<Case> cases = {
@@ -237,7 +237,7 @@ TEST_F(AssetCacheTest, TheHashHeaderIsChecked) {
         AssetCache cache({Row(path, "content", path)}, true, CacheDir().string(), std::nullopt);
         EXPECT_EQ(Load(cache, path).has_value(), c.loads);
         EXPECT_EQ(storage.Hits(path), c.hits);
-        EXPECT_EQ(fs::exists(CacheDir() / Md5::Hex(BytesOf("content"))), c.loads);
+        EXPECT_EQ(fs::exists(CacheDir() / Host::Md5::Hex(BytesOf("content"))), c.loads);
         fs::remove_all(CacheDir());
     }
 }
@@ -360,7 +360,7 @@ TEST(AssetCacheFixtureServerTest, SendsTheKeyHeadersToTheStorage) {
 
     AssetFileInfo info;
     info.name = "a.png";
-    info.md5 = Md5::Hex(BytesOf("picture"));
+    info.md5 = Host::Md5::Hex(BytesOf("picture"));
     info.url = server.StorageUrl("a.png");
     info.encryptionKey = kKey;
     AssetCache cache({info}, true, cacheFolder.Path().string(), std::nullopt);

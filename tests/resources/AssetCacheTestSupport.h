@@ -3,7 +3,7 @@
 #include "host/Host.h"
 #include "host/ScopedContext.h"
 #include "resources/AssetCache.h"
-#include "resources/Md5.h"
+#include "host/Md5.h"
 #include "tests/resources/StorageScript.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/TempDir.h"
@@ -42,7 +42,7 @@ protected:
                               int sizeKb = 1) const {
         Player::AssetFileInfo info;
         info.name = name;
-        info.md5 = Player::Md5::Hex(BytesOf(content));
+        info.md5 = Host::Md5::Hex(BytesOf(content));
         info.url = storage.Url(path);
         info.sizeKb = sizeKb;
         return info;

@@ -1,4 +1,4 @@
-#include "resources/Md5.h"
+#include "host/Md5.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Quillane::Player {
+namespace Quillane::Host {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -65,4 +65,4 @@ TEST(Md5Test, FindsThePlainLengthUnderZeroPadding) {
 }
 
 }  // namespace
-}  // namespace Quillane::Player
+}  // namespace Quillane::Host
