@@ -25,6 +25,9 @@ namespace Quillane::Player {
 class BacklogRecorder final : public Module {
 public:
     explicit BacklogRecorder(UserDataStore* store = nullptr);
+    // Its scheduled events refer to this object.
+    BacklogRecorder(const BacklogRecorder&) = delete;
+    BacklogRecorder& operator=(const BacklogRecorder&) = delete;
 
     // The key of a language's backlog (code + "/backlog"), or none for a code that is not
     // safe to name a file by.

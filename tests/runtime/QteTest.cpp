@@ -285,7 +285,10 @@ TEST_F(QteTest, ARythmLoadsItsFramePicturesAndNeverFinishes) {
 }
 
 TEST_F(QteTest, TheModuleComesFirstAndPlaysOnlyItsGames) {
-    EXPECT_EQ(ModuleRegistry::Current().Modules(), (std::vector<Module*>{&qte, &probe}));
+    qte.Object().SetActive(false);
+    EXPECT_EQ(ModuleRegistry::Current().Modules(), (std::vector<Module*>{&probe}));
+    qte.Object().SetActive(true);
+    EXPECT_EQ(ModuleRegistry::Current().Modules(), (std::vector<Module*>{&qte, &probe})) << "in front of the others";
     Timeline timeline;
     ResourceSet resources;
     EXPECT_TRUE(qte.Apply(timeline, CountGame("q", 1, 1, 1), resources));
