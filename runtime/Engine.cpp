@@ -5,6 +5,7 @@
 #include "host/Context.h"
 #include "host/Handle.h"
 #include "host/Host.h"
+#include "runtime/CursorWithinScreen.h"
 #include "runtime/UiHitTest.h"
 
 namespace Quillane::Player {
@@ -151,12 +152,9 @@ bool Engine::ProcessInput(const Host::Input& input) {
         clickRequested_ = false;
     } else {
         if (!input.PrimaryDown()) return false;
+        if (!CursorWithinScreen(input)) return false;
         x = input.PointerX();
         y = input.PointerY();
-        const auto width = static_cast<float>(input.ScreenWidth());
-        const auto height = static_cast<float>(input.ScreenHeight());
-        // Left and bottom edges are inside, right and top edges outside.
-        if (!(x >= 0.0f && x < width && y >= 0.0f && y < height)) return false;
         const UiHitTest* ui = UiHitTest::Current();
         if (ui && ui->IsPointerOverUIObject(input)) return false;
     }
