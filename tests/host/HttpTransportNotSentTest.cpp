@@ -73,25 +73,28 @@ TEST_F(HttpTransportNotSentTest, OnlyFailuresBeforeTheRequestLeftCountAsNotSent)
     // TLS spoken to a plain HTTP server: the handshake fails before any request is written.
     const std::string plainAsTls = "https://127.0.0.1:" + std::to_string(server_.Port()) + "/fail";
 
-    HttpSettings shortTimeout;
-    shortTimeout.totalTimeout = 300ms;
+    // Only the slow case needs a short time-out; the others get room, so that a loaded
+    // machine (sanitizers, parallel tests) can not turn a handshake failure into a time-out.
     struct Case {
         const char* name;
         std::string url;
         bool notSent;
         bool arrives;
+        std::chrono::milliseconds timeout = 10s;
     };
     const Case cases[] = {
         {"connection refused", closedUrl, true, false},
         {"TLS handshake failure", plainAsTls, true, false},
         {"refused scheme", "ftp://127.0.0.1/x", true, false},
-        {"time-out after the request arrived", server_.Url("/slow"), false, true},
+        {"time-out after the request arrived", server_.Url("/slow"), false, true, 300ms},
         {"HTTP 500", server_.Url("/fail"), false, true},
         {"reply cut off", server_.Url("/cut"), false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        HttpTransport transport(shortTimeout);
+        HttpSettings settings;
+        settings.totalTimeout = c.timeout;
+        HttpTransport transport(settings);
         const int before = arrived_;
         std::optional<HttpReply> reply;
         transport.Send({HttpMethod::Post, c.url, {}, {1, 2, 3}}, [&](HttpReply r) { reply = std::move(r); });
