@@ -85,9 +85,15 @@ DramaServerConnection* DramaApiClient::SharedConnection() {
     return slot == nullptr ? nullptr : slot->connection.get();
 }
 
-Host::HttpHeaders DramaApiClient::FillHeaders(const State& state, std::span<const std::string_view> names,
-                                              const String& referrer, const String& packageName,
-                                              const String& deviceName, const String& countryCode) {
+Host::HttpHeaders DramaApiClient::FillHeaders(std::span<const std::string_view> names, const String& referrer,
+                                              const String& packageName, const String& deviceName,
+                                              const String& countryCode) const {
+    return HeadersFor(*state_, names, referrer, packageName, deviceName, countryCode);
+}
+
+Host::HttpHeaders DramaApiClient::HeadersFor(const State& state, std::span<const std::string_view> names,
+                                             const String& referrer, const String& packageName,
+                                             const String& deviceName, const String& countryCode) {
     Host::HttpHeaders headers;
     for (const std::string_view name : names) {
         if (name == ApiHeaders::AppVersion) {
@@ -190,15 +196,14 @@ void DramaApiClient::SendErrorReport(const std::shared_ptr<State>& state, String
     ErrorReportBatch batch;
     batch.report.request = std::move(request);
     batch.report.response = std::move(response);
-    SendRequest(state, FillHeaders(*state, ReportApi::HeaderNames), std::move(batch), std::move(onSuccess),
+    SendRequest(state, HeadersFor(*state, ReportApi::HeaderNames), std::move(batch), std::move(onSuccess),
                 OnFailure());
 }
 
 void DramaApiClient::SendStartup(String userName, String packageName, String referrer, String constantsVersion,
                                  String deviceName, String countryCode, OnSuccess<StartupResponse> onSuccess,
                                  OnFailure onFailure) {
-    Host::HttpHeaders headers =
-        FillHeaders(*state_, StartupApi::HeaderNames, referrer, packageName, deviceName, countryCode);
+    Host::HttpHeaders headers = FillHeaders(StartupApi::HeaderNames, referrer, packageName, deviceName, countryCode);
     StartupBatch batch;
     batch.SetAccountId(std::move(userName));
     batch.SetPackageName(std::move(packageName));
@@ -368,7 +373,7 @@ void DramaApiClient::SendStoreUrl(String packageName, OnSuccess<StoreUrlResponse
 }
 
 void DramaApiClient::SendLanguages(String packageName, OnSuccess<LanguagesResponse> onSuccess, OnFailure onFailure) {
-    Host::HttpHeaders headers = FillHeaders(*state_, LanguagesApi::HeaderNames, {}, packageName);
+    Host::HttpHeaders headers = FillHeaders(LanguagesApi::HeaderNames, {}, packageName);
     LanguagesBatch batch;
     batch.SetAppType(state_->appType);
     SendRequest(state_, std::move(headers), std::move(batch), std::move(onSuccess), std::move(onFailure));

@@ -95,6 +95,12 @@ public:
     // nullptr when none was constructed.
     static DramaServerConnection* SharedConnection();
 
+    // The request headers of an endpoint's header-name list, in list order. Only the login
+    // passes the four values, the languages call the package name.
+    Host::HttpHeaders FillHeaders(std::span<const std::string_view> names, const String& referrer = {},
+                                  const String& packageName = {}, const String& deviceName = {},
+                                  const String& countryCode = {}) const;
+
     void SendStartup(String userName, String packageName, String referrer, String constantsVersion,
                      String deviceName, String countryCode, OnSuccess<StartupResponse> onSuccess,
                      OnFailure onFailure);
@@ -182,8 +188,7 @@ private:
         std::optional<Reply> reply_;
     };
 
-    // The request headers of an endpoint's header-name list.
-    static Host::HttpHeaders FillHeaders(const State& state, std::span<const std::string_view> names,
+    static Host::HttpHeaders HeadersFor(const State& state, std::span<const std::string_view> names,
                                          const String& referrer = {}, const String& packageName = {},
                                          const String& deviceName = {}, const String& countryCode = {});
 
@@ -203,7 +208,7 @@ private:
     template <class Batch, class Reply, std::size_t N>
     void Send(const std::array<std::string_view, N>& names, Batch batch, OnSuccess<Reply> onSuccess,
               OnFailure onFailure, RetryPolicy retry = RetryPolicy::Resend) {
-        SendRequest(state_, FillHeaders(*state_, names), std::move(batch), std::move(onSuccess),
+        SendRequest(state_, HeadersFor(*state_, names), std::move(batch), std::move(onSuccess),
                     std::move(onFailure), retry);
     }
 
