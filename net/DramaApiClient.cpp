@@ -35,8 +35,8 @@ struct Exchange {
 // not UTF-8 is replaced rather than refused.
 std::optional<std::string> BatchJson(const WireBytes& bytes) {
     try {
-        return nlohmann::ordered_json::from_msgpack(bytes).dump(-1, ' ', false,
-                                                                nlohmann::ordered_json::error_handler_t::replace);
+        return nlohmann::ordered_json::from_msgpack(bytes).dump(
+            -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     } catch (const nlohmann::ordered_json::exception&) {
         return std::nullopt;
     }
@@ -45,6 +45,31 @@ std::optional<std::string> BatchJson(const WireBytes& bytes) {
 void SetRequired(Host::HttpHeaders& headers, std::string_view name, const String& value) {
     if (!value) Host::Log::Error("Header " + std::string(name) + " was not set while was required");
     headers.Set(std::string(name), value.value_or(""));
+}
+
+// The batches that name a chapter and a save slot, set in this order.
+template <class Batch>
+Batch AtChapter(std::int32_t dramaId, std::int32_t episodeId, std::int32_t chapterId, std::int32_t saveSlot) {
+    Batch batch;
+    batch.SetDramaId(dramaId);
+    batch.SetEpisodeId(episodeId);
+    batch.SetChapterId(chapterId);
+    batch.SetSaveSlot(saveSlot);
+    return batch;
+}
+
+// The batches that upload a save, set in this order.
+template <class Batch>
+Batch AtPosition(const PlayPosition& position) {
+    Batch batch;
+    batch.SetDramaId(position.dramaId);
+    batch.SetEpisodeId(position.episodeId);
+    batch.SetChapterId(position.chapterId);
+    batch.SetStoryId(position.storyId);
+    batch.SetCommandId(position.commandId);
+    batch.SetSaveSlot(position.saveSlot);
+    batch.SetData(position.data);
+    return batch;
 }
 
 std::vector<std::string> PresentIds(const List<String>& ids) {
@@ -74,11 +99,17 @@ void DramaApiClient::SetOnUpdateRequired(std::function<void()> handler) {
     state_->onUpdateRequired = std::move(handler);
 }
 
-void DramaApiClient::SetOnMaintenance(std::function<void()> handler) { state_->onMaintenance = std::move(handler); }
+void DramaApiClient::SetOnMaintenance(std::function<void()> handler) {
+    state_->onMaintenance = std::move(handler);
+}
 
-std::int32_t DramaApiClient::AppType() const { return state_->appType; }
+std::int32_t DramaApiClient::AppType() const {
+    return state_->appType;
+}
 
-bool DramaApiClient::AnalyticsSending() const { return state_->analyticsSending; }
+bool DramaApiClient::AnalyticsSending() const {
+    return state_->analyticsSending;
+}
 
 DramaServerConnection* DramaApiClient::SharedConnection() {
     const ApiConnectionSlot* slot = Host::Context::Current().Find<ApiConnectionSlot>();
@@ -110,7 +141,8 @@ Host::HttpHeaders DramaApiClient::HeadersFor(const State& state, std::span<const
             headers.Set(std::string(name), DecimalText(kOsType));
         } else if (name == ApiHeaders::AppType) {
             headers.Set(std::string(name), DecimalText(state.appType));
-        } else if (name == ApiHeaders::VersionCheck || name == ApiHeaders::Report || name == ApiHeaders::IgnoreError) {
+        } else if (name == ApiHeaders::VersionCheck || name == ApiHeaders::Report ||
+                   name == ApiHeaders::IgnoreError) {
             headers.Set(std::string(name), "1");
         } else if (name != ApiHeaders::Adid && name != ApiHeaders::Analytics) {
             Host::Log::Error("Header " + std::string(name) + " was not set while was required");
@@ -120,7 +152,8 @@ Host::HttpHeaders DramaApiClient::HeadersFor(const State& state, std::span<const
 }
 
 std::optional<std::string> DramaApiClient::TakeAnalyticsPayload(State& state) {
-    if (!state.analyticsDelegate || state.analyticsSending || !state.analyticsDelegate->HasPendingAnalytics()) {
+    if (!state.analyticsDelegate || state.analyticsSending ||
+        !state.analyticsDelegate->HasPendingAnalytics()) {
         return std::nullopt;
     }
     state.analyticsSending = true;
@@ -155,14 +188,15 @@ void DramaApiClient::Post(const std::shared_ptr<State>& state, Host::HttpHeaders
             pending->Deliver();
         },
         [state, exchange](ServerStatus status, std::string text) {
-            HandleFailure(state, exchange->headers, exchange->encoded, exchange->onFailure, status, std::move(text));
+            HandleFailure(state, exchange->headers, exchange->encoded, exchange->onFailure, status,
+                          std::move(text));
         },
         retry);
 }
 
-void DramaApiClient::HandleFailure(const std::shared_ptr<State>& state, const Host::HttpHeaders& requestHeaders,
-                                   const WireBytes& encodedRequest, const OnFailure& onFailure, ServerStatus status,
-                                   std::string text) {
+void DramaApiClient::HandleFailure(const std::shared_ptr<State>& state,
+                                   const Host::HttpHeaders& requestHeaders, const WireBytes& encodedRequest,
+                                   const OnFailure& onFailure, ServerStatus status, std::string text) {
     // The records stay pending for a later carrier; released first, so that a callback
     // which sends again may carry them.
     if (requestHeaders.Contains(ApiHeaders::Analytics)) state->analyticsSending = false;
@@ -200,10 +234,11 @@ void DramaApiClient::SendErrorReport(const std::shared_ptr<State>& state, String
                 OnFailure());
 }
 
-void DramaApiClient::SendStartup(String userName, String packageName, String referrer, String constantsVersion,
-                                 String deviceName, String countryCode, OnSuccess<StartupResponse> onSuccess,
-                                 OnFailure onFailure) {
-    Host::HttpHeaders headers = FillHeaders(StartupApi::HeaderNames, referrer, packageName, deviceName, countryCode);
+void DramaApiClient::SendStartup(String userName, String packageName, String referrer,
+                                 String constantsVersion, String deviceName, String countryCode,
+                                 OnSuccess<StartupResponse> onSuccess, OnFailure onFailure) {
+    Host::HttpHeaders headers =
+        FillHeaders(StartupApi::HeaderNames, referrer, packageName, deviceName, countryCode);
     StartupBatch batch;
     batch.SetAccountId(std::move(userName));
     batch.SetPackageName(std::move(packageName));
@@ -219,32 +254,22 @@ void DramaApiClient::SendUserStatus(OnSuccess<UserStatusResponse> onSuccess, OnF
 void DramaApiClient::SendDramaStart(std::int32_t dramaId, std::int32_t episodeId, std::int32_t chapterId,
                                     std::int32_t saveSlot, OnSuccess<DramaStartResponse> onSuccess,
                                     OnFailure onFailure) {
-    DramaStartBatch batch;
-    batch.SetDramaId(dramaId);
-    batch.SetEpisodeId(episodeId);
-    batch.SetChapterId(chapterId);
-    batch.SetSaveSlot(saveSlot);
-    Send(DramaStartApi::HeaderNames, std::move(batch), std::move(onSuccess), std::move(onFailure));
+    Send(DramaStartApi::HeaderNames, AtChapter<DramaStartBatch>(dramaId, episodeId, chapterId, saveSlot),
+         std::move(onSuccess), std::move(onFailure));
 }
 
 void DramaApiClient::SendSaveSlot(std::int32_t dramaId, std::int32_t episodeId, std::int32_t chapterId,
-                                  std::int32_t saveSlot, OnSuccess<SaveSlotResponse> onSuccess, OnFailure onFailure) {
-    SaveSlotBatch batch;
-    batch.SetDramaId(dramaId);
-    batch.SetEpisodeId(episodeId);
-    batch.SetChapterId(chapterId);
-    batch.SetSaveSlot(saveSlot);
-    Send(SaveSlotApi::HeaderNames, std::move(batch), std::move(onSuccess), std::move(onFailure));
+                                  std::int32_t saveSlot, OnSuccess<SaveSlotResponse> onSuccess,
+                                  OnFailure onFailure) {
+    Send(SaveSlotApi::HeaderNames, AtChapter<SaveSlotBatch>(dramaId, episodeId, chapterId, saveSlot),
+         std::move(onSuccess), std::move(onFailure));
 }
 
 void DramaApiClient::SendSaveLoad(std::int32_t dramaId, std::int32_t episodeId, std::int32_t chapterId,
-                                  std::int32_t saveSlot, OnSuccess<SaveLoadResponse> onSuccess, OnFailure onFailure) {
-    SaveLoadBatch batch;
-    batch.SetDramaId(dramaId);
-    batch.SetEpisodeId(episodeId);
-    batch.SetChapterId(chapterId);
-    batch.SetSaveSlot(saveSlot);
-    Send(SaveLoadApi::HeaderNames, std::move(batch), std::move(onSuccess), std::move(onFailure));
+                                  std::int32_t saveSlot, OnSuccess<SaveLoadResponse> onSuccess,
+                                  OnFailure onFailure) {
+    Send(SaveLoadApi::HeaderNames, AtChapter<SaveLoadBatch>(dramaId, episodeId, chapterId, saveSlot),
+         std::move(onSuccess), std::move(onFailure));
 }
 
 void DramaApiClient::SendSaveDelete(std::int32_t dramaId, std::int32_t episodeId, std::int32_t saveSlot,
@@ -257,15 +282,9 @@ void DramaApiClient::SendSaveDelete(std::int32_t dramaId, std::int32_t episodeId
 }
 
 void DramaApiClient::SendSaveSync(const PlayPosition& position, String nickname, float systemVolume,
-                                  float appVolume, OnSuccess<SaveSyncResponse> onSuccess, OnFailure onFailure) {
-    SaveSyncBatch batch;
-    batch.SetDramaId(position.dramaId);
-    batch.SetEpisodeId(position.episodeId);
-    batch.SetChapterId(position.chapterId);
-    batch.SetStoryId(position.storyId);
-    batch.SetCommandId(position.commandId);
-    batch.SetSaveSlot(position.saveSlot);
-    batch.SetData(position.data);
+                                  float appVolume, OnSuccess<SaveSyncResponse> onSuccess,
+                                  OnFailure onFailure) {
+    SaveSyncBatch batch = AtPosition<SaveSyncBatch>(position);
     batch.SetNickname(std::move(nickname));
     batch.SetSystemVolume(systemVolume);
     batch.SetAppVolume(appVolume);
@@ -277,16 +296,8 @@ void DramaApiClient::SendSaveSync(const PlayPosition& position, String nickname,
 
 void DramaApiClient::SendChapterBonus(const PlayPosition& position, OnSuccess<ChapterBonusResponse> onSuccess,
                                       OnFailure onFailure) {
-    ChapterBonusBatch batch;
-    batch.SetDramaId(position.dramaId);
-    batch.SetEpisodeId(position.episodeId);
-    batch.SetChapterId(position.chapterId);
-    batch.SetStoryId(position.storyId);
-    batch.SetCommandId(position.commandId);
-    batch.SetSaveSlot(position.saveSlot);
-    batch.SetData(position.data);
-    Send(ChapterBonusApi::HeaderNames, std::move(batch), std::move(onSuccess), std::move(onFailure),
-         RetryPolicy::OnlyWhenNotSent);
+    Send(ChapterBonusApi::HeaderNames, AtPosition<ChapterBonusBatch>(position), std::move(onSuccess),
+         std::move(onFailure), RetryPolicy::OnlyWhenNotSent);
 }
 
 void DramaApiClient::SendBuyProduct(String productKey, std::int32_t productNum, std::int32_t dramaId,
@@ -314,8 +325,8 @@ void DramaApiClient::SendExchangeAsset(std::int32_t assetId, std::int32_t assetN
          RetryPolicy::OnlyWhenNotSent);
 }
 
-void DramaApiClient::SendUseAsset(std::int32_t assetId, std::int32_t assetNum, OnSuccess<UseAssetResponse> onSuccess,
-                                  OnFailure onFailure) {
+void DramaApiClient::SendUseAsset(std::int32_t assetId, std::int32_t assetNum,
+                                  OnSuccess<UseAssetResponse> onSuccess, OnFailure onFailure) {
     UseAssetBatch batch;
     batch.SetAssetId(assetId);
     batch.SetAssetNum(assetNum);
@@ -366,13 +377,15 @@ void DramaApiClient::SendShopList(OnSuccess<ShopListResponse> onSuccess, OnFailu
     Send(ShopListApi::HeaderNames, ShopListBatch{}, std::move(onSuccess), std::move(onFailure));
 }
 
-void DramaApiClient::SendStoreUrl(String packageName, OnSuccess<StoreUrlResponse> onSuccess, OnFailure onFailure) {
+void DramaApiClient::SendStoreUrl(String packageName, OnSuccess<StoreUrlResponse> onSuccess,
+                                  OnFailure onFailure) {
     StoreUrlBatch batch;
     batch.SetPackageName(std::move(packageName));
     Send(StoreUrlApi::HeaderNames, std::move(batch), std::move(onSuccess), std::move(onFailure));
 }
 
-void DramaApiClient::SendLanguages(String packageName, OnSuccess<LanguagesResponse> onSuccess, OnFailure onFailure) {
+void DramaApiClient::SendLanguages(String packageName, OnSuccess<LanguagesResponse> onSuccess,
+                                   OnFailure onFailure) {
     Host::HttpHeaders headers = FillHeaders(LanguagesApi::HeaderNames, {}, packageName);
     LanguagesBatch batch;
     batch.SetAppType(state_->appType);
@@ -424,7 +437,8 @@ void DramaApiClient::SendDramaSearch(std::string keyword, OnSuccess<DramaSearchR
     Send(DramaSearchApi::HeaderNames, std::move(batch), std::move(onSuccess), std::move(onFailure));
 }
 
-void DramaApiClient::SendErrorReport(String request, String response, OnSuccess<ErrorReportResponse> onSuccess) {
+void DramaApiClient::SendErrorReport(String request, String response,
+                                     OnSuccess<ErrorReportResponse> onSuccess) {
     SendErrorReport(state_, std::move(request), std::move(response), std::move(onSuccess));
 }
 

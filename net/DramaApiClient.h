@@ -3,13 +3,13 @@
 #include "host/Context.h"
 #include "host/HttpHeaders.h"
 #include "net/AnalyticsApi.h"
-#include "net/ApiHeaders.h"
 #include "net/Api012001.h"
 #include "net/Api012002.h"
 #include "net/Api012004.h"
 #include "net/Api013002.h"
 #include "net/Api050011.h"
 #include "net/Api050018.h"
+#include "net/ApiHeaders.h"
 #include "net/AssetListApi.h"
 #include "net/ChapterBonusApi.h"
 #include "net/DramaInfoApi.h"
@@ -55,7 +55,9 @@ namespace Quillane::Player::DramaApp {
 
 // The app type the server knows for an app kind: kinds 0, 1 and 2 are types 1, 2 and 3,
 // anything else is 0.
-constexpr std::int32_t AppTypeOf(std::int32_t appKind) { return appKind >= 0 && appKind <= 2 ? appKind + 1 : 0; }
+constexpr std::int32_t AppTypeOf(std::int32_t appKind) {
+    return appKind >= 0 && appKind <= 2 ? appKind + 1 : 0;
+}
 
 // The facade through which the app talks to the maker's server: one call per endpoint.
 // Each call builds its batch, fills the headers its endpoint names, posts the encoded
@@ -105,22 +107,24 @@ public:
                      String deviceName, String countryCode, OnSuccess<StartupResponse> onSuccess,
                      OnFailure onFailure);
     void SendUserStatus(OnSuccess<UserStatusResponse> onSuccess, OnFailure onFailure);
-    void SendDramaStart(std::int32_t dramaId, std::int32_t episodeId, std::int32_t chapterId, std::int32_t saveSlot,
-                        OnSuccess<DramaStartResponse> onSuccess, OnFailure onFailure);
-    void SendSaveSlot(std::int32_t dramaId, std::int32_t episodeId, std::int32_t chapterId, std::int32_t saveSlot,
-                      OnSuccess<SaveSlotResponse> onSuccess, OnFailure onFailure);
-    void SendSaveLoad(std::int32_t dramaId, std::int32_t episodeId, std::int32_t chapterId, std::int32_t saveSlot,
-                      OnSuccess<SaveLoadResponse> onSuccess, OnFailure onFailure);
+    void SendDramaStart(std::int32_t dramaId, std::int32_t episodeId, std::int32_t chapterId,
+                        std::int32_t saveSlot, OnSuccess<DramaStartResponse> onSuccess, OnFailure onFailure);
+    void SendSaveSlot(std::int32_t dramaId, std::int32_t episodeId, std::int32_t chapterId,
+                      std::int32_t saveSlot, OnSuccess<SaveSlotResponse> onSuccess, OnFailure onFailure);
+    void SendSaveLoad(std::int32_t dramaId, std::int32_t episodeId, std::int32_t chapterId,
+                      std::int32_t saveSlot, OnSuccess<SaveLoadResponse> onSuccess, OnFailure onFailure);
     void SendSaveDelete(std::int32_t dramaId, std::int32_t episodeId, std::int32_t saveSlot,
                         OnSuccess<SaveDeleteResponse> onSuccess, OnFailure onFailure);
     void SendSaveSync(const PlayPosition& position, String nickname, float systemVolume, float appVolume,
                       OnSuccess<SaveSyncResponse> onSuccess, OnFailure onFailure);
     void SendChapterBonus(const PlayPosition& position, OnSuccess<ChapterBonusResponse> onSuccess,
                           OnFailure onFailure);
-    void SendBuyProduct(String productKey, std::int32_t productNum, std::int32_t dramaId, std::int32_t episodeId,
-                        std::int32_t chapterId, OnSuccess<BuyProductResponse> onSuccess, OnFailure onFailure);
+    void SendBuyProduct(String productKey, std::int32_t productNum, std::int32_t dramaId,
+                        std::int32_t episodeId, std::int32_t chapterId,
+                        OnSuccess<BuyProductResponse> onSuccess, OnFailure onFailure);
     void SendExchangeAsset(std::int32_t assetId, std::int32_t assetNum, AssetGroup exchangeGroup,
-                           std::int32_t exchangeNum, OnSuccess<ExchangeAssetResponse> onSuccess, OnFailure onFailure);
+                           std::int32_t exchangeNum, OnSuccess<ExchangeAssetResponse> onSuccess,
+                           OnFailure onFailure);
     void SendUseAsset(std::int32_t assetId, std::int32_t assetNum, OnSuccess<UseAssetResponse> onSuccess,
                       OnFailure onFailure);
     void SendMinigamePlay(OnSuccess<MinigamePlayResponse> onSuccess, OnFailure onFailure);
@@ -130,16 +134,19 @@ public:
     void SendApi012001(OnSuccess<Api012001Response> onSuccess, OnFailure onFailure);
     void SendApi012002(OnSuccess<Api012002Response> onSuccess, OnFailure onFailure);
     void SendApi012004(OnSuccess<Api012004Response> onSuccess, OnFailure onFailure);
-    void SendShopProduct(std::int32_t shopProductId, OnSuccess<ShopProductResponse> onSuccess, OnFailure onFailure);
+    void SendShopProduct(std::int32_t shopProductId, OnSuccess<ShopProductResponse> onSuccess,
+                         OnFailure onFailure);
     void SendShopList(OnSuccess<ShopListResponse> onSuccess, OnFailure onFailure);
     void SendStoreUrl(String packageName, OnSuccess<StoreUrlResponse> onSuccess, OnFailure onFailure);
     void SendLanguages(String packageName, OnSuccess<LanguagesResponse> onSuccess, OnFailure onFailure);
-    void SendSetLanguage(std::int32_t languageId, OnSuccess<SetLanguageResponse> onSuccess, OnFailure onFailure);
-    void SendTranslations(std::int32_t languageId, OnSuccess<TranslationsResponse> onSuccess, OnFailure onFailure);
+    void SendSetLanguage(std::int32_t languageId, OnSuccess<SetLanguageResponse> onSuccess,
+                         OnFailure onFailure);
+    void SendTranslations(std::int32_t languageId, OnSuccess<TranslationsResponse> onSuccess,
+                          OnFailure onFailure);
     void SendAssetList(std::int32_t dramaId, String packageName, List<String> hashList,
                        OnSuccess<AssetListResponse> onSuccess, OnFailure onFailure);
-    void SendManifestList(std::int32_t dramaId, std::int32_t serial, OnSuccess<ManifestListResponse> onSuccess,
-                          OnFailure onFailure);
+    void SendManifestList(std::int32_t dramaId, std::int32_t serial,
+                          OnSuccess<ManifestListResponse> onSuccess, OnFailure onFailure);
     void SendDramaInfo(std::int32_t dramaId, OnSuccess<DramaInfoResponse> onSuccess, OnFailure onFailure);
     void SendDramaSearch(std::string keyword, OnSuccess<DramaSearchResponse> onSuccess, OnFailure onFailure);
     // The report has no failure callback: a report that fails is dropped.
@@ -189,12 +196,13 @@ private:
     };
 
     static Host::HttpHeaders HeadersFor(const State& state, std::span<const std::string_view> names,
-                                         const String& referrer = {}, const String& packageName = {},
-                                         const String& deviceName = {}, const String& countryCode = {});
+                                        const String& referrer = {}, const String& packageName = {},
+                                        const String& deviceName = {}, const String& countryCode = {});
 
     template <class Batch, class Reply>
     static void SendRequest(const std::shared_ptr<State>& state, Host::HttpHeaders headers, Batch batch,
-                            OnSuccess<Reply> onSuccess, OnFailure onFailure, RetryPolicy retry = RetryPolicy::Resend) {
+                            OnSuccess<Reply> onSuccess, OnFailure onFailure,
+                            RetryPolicy retry = RetryPolicy::Resend) {
         if constexpr (std::is_base_of_v<IAnalyticsCarrier, Batch>) {
             if (std::optional<std::string> payload = TakeAnalyticsPayload(*state)) {
                 batch.CarryAnalytics(std::move(*payload));
@@ -219,8 +227,8 @@ private:
     // Hands a failure to the right callback or handler, releases the analytics it carried,
     // and reports a server error.
     static void HandleFailure(const std::shared_ptr<State>& state, const Host::HttpHeaders& requestHeaders,
-                              const WireBytes& encodedRequest, const OnFailure& onFailure, ServerStatus status,
-                              std::string text);
+                              const WireBytes& encodedRequest, const OnFailure& onFailure,
+                              ServerStatus status, std::string text);
     static void SendErrorReport(const std::shared_ptr<State>& state, String request, String response,
                                 OnSuccess<ErrorReportResponse> onSuccess);
 

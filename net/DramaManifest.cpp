@@ -28,9 +28,13 @@ List<T> Items(const pugi::xml_node& node, const char* wrapperName, const char* i
     return items;
 }
 
-ManifestAsset ReadAsset(const pugi::xml_node& node) { return {Attribute(node, "hash"), Attribute(node, "path")}; }
+ManifestAsset ReadAsset(const pugi::xml_node& node) {
+    return {Attribute(node, "hash"), Attribute(node, "path")};
+}
 
-ChoiceMetric ReadMetric(const pugi::xml_node& node) { return {Attribute(node, "k"), Attribute(node, "v")}; }
+ChoiceMetric ReadMetric(const pugi::xml_node& node) {
+    return {Attribute(node, "k"), Attribute(node, "v")};
+}
 
 ManifestChapter ReadChapter(const pugi::xml_node& node) {
     return {Attribute(node, "path"), Attribute(node, "canvas"),
@@ -59,8 +63,8 @@ std::optional<DramaManifest> DramaManifest::Parse(std::string_view text) {
     pugi::xml_document document;
     // Document types are parsed only to be refused: entities are never expanded, and a
     // downloaded file has no business declaring any.
-    const pugi::xml_parse_result result =
-        document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_doctype, pugi::encoding_utf8);
+    const pugi::xml_parse_result result = document.load_buffer(
+        text.data(), text.size(), pugi::parse_default | pugi::parse_doctype, pugi::encoding_utf8);
     if (!result) {
         return Refuse(std::string(result.description()) + " at offset " + std::to_string(result.offset));
     }
@@ -71,9 +75,11 @@ std::optional<DramaManifest> DramaManifest::Parse(std::string_view text) {
     }
     if (elements != 1) return Refuse("the document must have exactly one element");
     const pugi::xml_node root = document.document_element();
-    if (std::string_view(root.name()) != "manifest") return Refuse("the document element is not \"manifest\"");
+    if (std::string_view(root.name()) != "manifest")
+        return Refuse("the document element is not \"manifest\"");
 
-    return DramaManifest{Attribute(root, "data"), Items<ManifestEpisode>(root, "episodes", "episode", ReadEpisode)};
+    return DramaManifest{Attribute(root, "data"),
+                         Items<ManifestEpisode>(root, "episodes", "episode", ReadEpisode)};
 }
 
 std::vector<ManifestAsset> DramaManifest::GetAssets() const {

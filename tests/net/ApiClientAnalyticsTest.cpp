@@ -11,11 +11,14 @@ using ::testing::IsEmpty;
 class ApiClientAnalyticsTest : public ApiClientTest {
 public:
     void Login(const std::shared_ptr<CallOutcome>& outcome, DramaApiClient* on = nullptr) {
-        (on ? *on : *client).SendStartup("reader-1", kPackage, {}, "0", "Pixel", "US",
-                                         Succeeded<StartupResponse>(outcome), Failed(outcome));
+        (on ? *on : *client)
+            .SendStartup("reader-1", kPackage, {}, "0", "Pixel", "US", Succeeded<StartupResponse>(outcome),
+                         Failed(outcome));
     }
     // The analytics element of a batch (its last), or null.
-    static nlohmann::ordered_json Carried(const Host::HttpRequest& request) { return BodyJson(request).back(); }
+    static nlohmann::ordered_json Carried(const Host::HttpRequest& request) {
+        return BodyJson(request).back();
+    }
     static bool CarriesHeader(const Host::HttpRequest& request) {
         const std::string* value = request.headers.Find("X-analytics");
         return value != nullptr && *value == "1";
@@ -150,7 +153,9 @@ TEST_F(ApiClientAnalyticsTest, AReplyHeaderOfZeroSwitchesAnalyticsOffOnAnyCall) 
 TEST_F(ApiClientAnalyticsTest, NothingTravelsWithoutASourceOrWithoutPendingRecords) {
     auto silent = MakeClient(kPackage, kVersion, 0, false);
     auto outcome = std::make_shared<CallOutcome>();
-    api = [](const Host::HttpRequest&) { return ApiReply(R"({"011002":["a1"]})", {{"X-Status", "1"}, {"X-analytics", "0"}}); };
+    api = [](const Host::HttpRequest&) {
+        return ApiReply(R"({"011002":["a1"]})", {{"X-Status", "1"}, {"X-analytics", "0"}});
+    };
     Login(outcome, silent.get());
     ASSERT_TRUE(RunUntil([&] { return outcome->Calls() > 0; }));
     EXPECT_EQ(outcome->successes, 1);

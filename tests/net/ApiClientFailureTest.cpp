@@ -23,7 +23,9 @@ struct FailureCase {
     bool reported;
 };
 
-Host::HttpReply RawReply(std::string body) { return Reply(200, std::move(body), {{"X-Status", "1"}}); }
+Host::HttpReply RawReply(std::string body) {
+    return Reply(200, std::move(body), {{"X-Status", "1"}});
+}
 
 TEST_F(ApiClientTest, EachFailureReachesTheRightCallbackAndOnlyServerErrorsAreReported) {
     const std::string undecodable = "Error: unable to decode server response: ";
@@ -32,23 +34,26 @@ TEST_F(ApiClientTest, EachFailureReachesTheRightCallbackAndOnlyServerErrorsAreRe
         {"maintenance, no handler", StatusReply("100"), Call::UserStatus, false, true,
          "X_RESPONSE_STATUS: Maintenance", 0, 0, false},
         {"update, handled", StatusReply("3"), Call::UserStatus, true, true, "", 0, 1, false},
-        {"update, no handler", StatusReply("3"), Call::UserStatus, true, false, "X_RESPONSE_STATUS: UpdateRequired", 0,
-         0, false},
-        {"maintenance on a report still goes to its handler", StatusReply("100"), Call::LogReport, true, false, "", 1,
-         0, false},
-        {"server error", StatusReply("2"), Call::UserStatus, true, true, "X_RESPONSE_STATUS: ServerError", 0, 0, true},
+        {"update, no handler", StatusReply("3"), Call::UserStatus, true, false,
+         "X_RESPONSE_STATUS: UpdateRequired", 0, 0, false},
+        {"maintenance on a report still goes to its handler", StatusReply("100"), Call::LogReport, true,
+         false, "", 1, 0, false},
+        {"server error", StatusReply("2"), Call::UserStatus, true, true, "X_RESPONSE_STATUS: ServerError", 0,
+         0, true},
         {"server error on a log report", StatusReply("2"), Call::LogReport, true, true,
          "X_RESPONSE_STATUS: ServerError", 0, 0, false},
         {"server error on an error report", StatusReply("2"), Call::ErrorReport, true, true, "", 0, 0, false},
-        {"token refused", StatusReply("4"), Call::UserStatus, true, true, "X_RESPONSE_STATUS: TokenInvalid", 0, 0,
-         false},
-        {"network error status", StatusReply("126"), Call::UserStatus, true, true, "X_RESPONSE_STATUS: NetworkError",
+        {"token refused", StatusReply("4"), Call::UserStatus, true, true, "X_RESPONSE_STATUS: TokenInvalid",
          0, 0, false},
-        {"undefined status", StatusReply("7"), Call::UserStatus, true, true, "Incorrect X_RESPONSE_STATUS: 7", 0, 0,
-         false},
+        {"network error status", StatusReply("126"), Call::UserStatus, true, true,
+         "X_RESPONSE_STATUS: NetworkError", 0, 0, false},
+        {"undefined status", StatusReply("7"), Call::UserStatus, true, true, "Incorrect X_RESPONSE_STATUS: 7",
+         0, 0, false},
         {"nil reply", RawReply("\xc0"), Call::UserStatus, true, true, undecodable, 0, 0, false},
-        {"truncated reply", RawReply("\x81\xa6" "0500"), Call::UserStatus, true, true,
-         undecodable + "unexpected end of data", 0, 0, false},
+        {"truncated reply",
+         RawReply("\x81\xa6"
+                  "0500"),
+         Call::UserStatus, true, true, undecodable + "unexpected end of data", 0, 0, false},
         {"wrong member type", ApiReply(R"({"050001":{"point":"5"}})"), Call::UserStatus, true, true,
          undecodable + "expected int32, got string at /050001/point", 0, 0, false},
     };
@@ -70,11 +75,15 @@ TEST_F(ApiClientTest, EachFailureReachesTheRightCallbackAndOnlyServerErrorsAreRe
         Quillane::Testing::LogCapture log;
         auto outcome = std::make_shared<CallOutcome>();
         switch (row.call) {
-            case Call::UserStatus: client->SendUserStatus(Succeeded<UserStatusResponse>(outcome), Failed(outcome)); break;
+            case Call::UserStatus:
+                client->SendUserStatus(Succeeded<UserStatusResponse>(outcome), Failed(outcome));
+                break;
             case Call::LogReport:
                 client->SendLogReport("c", "t", "s", Succeeded<LogReportResponse>(outcome), Failed(outcome));
                 break;
-            case Call::ErrorReport: client->SendErrorReport("[]", "r", Succeeded<ErrorReportResponse>(outcome)); break;
+            case Call::ErrorReport:
+                client->SendErrorReport("[]", "r", Succeeded<ErrorReportResponse>(outcome));
+                break;
         }
         RunFrames(10);
         EXPECT_EQ(outcome->successes, 0);
@@ -84,7 +93,8 @@ TEST_F(ApiClientTest, EachFailureReachesTheRightCallbackAndOnlyServerErrorsAreRe
         EXPECT_EQ(update, row.update);
 
         const std::vector<Host::HttpRequest> all = ApiPosts();
-        const std::vector<Host::HttpRequest> posts(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+        const std::vector<Host::HttpRequest> posts(all.begin() + static_cast<std::ptrdiff_t>(before),
+                                                   all.end());
         ASSERT_EQ(posts.size(), row.reported ? 2u : 1u);
         if (row.reported) {
             EXPECT_THAT(Codes(posts[1]), ElementsAre("011004"));
@@ -112,14 +122,16 @@ TEST_F(ApiClientTest, AReportThatFailsWithAServerErrorIsNotReportedAgain) {
     ASSERT_EQ(posts.size(), 2u);
     EXPECT_EQ(FirstCode(posts[0]), "060001");
     EXPECT_EQ(FirstCode(posts[1]), "011004");
-    EXPECT_EQ(XHeaders(posts[1]), (std::vector<std::pair<std::string, std::string>>{{"X-ignoreError", "1"},
-                                                                                      {"X-report", "1"}}));
+    EXPECT_EQ(XHeaders(posts[1]),
+              (std::vector<std::pair<std::string, std::string>>{{"X-ignoreError", "1"}, {"X-report", "1"}}));
     EXPECT_EQ(log.Texts(Host::LogLevel::Error).size(), 1u);
 }
 
 TEST_F(ApiClientTest, TheReportAndItsLogCarryTheBatchButNoCredential) {
     auto client = MakeClient();
-    api = [](const Host::HttpRequest& request) { return FirstCode(request) == "010001" ? StatusReply("2") : ApiReply("{}"); };
+    api = [](const Host::HttpRequest& request) {
+        return FirstCode(request) == "010001" ? StatusReply("2") : ApiReply("{}");
+    };
     Quillane::Testing::LogCapture log;
     client->SendStartup("reader-1", kPackage, {}, "0", "Pixel", "US", nullptr, nullptr);
     RunFrames(20);

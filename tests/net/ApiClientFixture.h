@@ -62,8 +62,9 @@ public:
         host_.AddFrameService([this] { transport_->Poll(); });
         transport_->responder = [this](const Host::HttpRequest& request) -> std::optional<Host::HttpReply> {
             if (request.url == kOauth) {
-                return Reply(200, std::string(R"({"token_type":"Bearer","expires_in":3600,"access_token":")") +
-                                      kAccess + R"(","refresh_token":"r"})");
+                return Reply(200,
+                             std::string(R"({"token_type":"Bearer","expires_in":3600,"access_token":")") +
+                                 kAccess + R"(","refresh_token":"r"})");
             }
             return api ? api(request) : ApiReply("{}");
         };
@@ -78,18 +79,22 @@ public:
     }
 
     std::unique_ptr<DramaApiClient> MakeClient(std::optional<std::string> package = std::string(kPackage),
-                                               String version = std::string(kVersion), std::int32_t appKind = 0,
-                                               bool withAnalytics = true) {
-        return std::make_unique<DramaApiClient>(std::move(package), Settings(), "2", kUuid, kGuid, std::move(version),
-                                                withAnalytics ? analytics_ : nullptr, appKind);
+                                               String version = std::string(kVersion),
+                                               std::int32_t appKind = 0, bool withAnalytics = true) {
+        return std::make_unique<DramaApiClient>(std::move(package), Settings(), "2", kUuid, kGuid,
+                                                std::move(version), withAnalytics ? analytics_ : nullptr,
+                                                appKind);
     }
 
     // A reply body given as JSON text, with "X-Status" 1 and any further headers.
-    static Host::HttpReply ApiReply(const std::string& json, Host::HttpHeaders headers = {{"X-Status", "1"}}) {
+    static Host::HttpReply ApiReply(const std::string& json,
+                                    Host::HttpHeaders headers = {{"X-Status", "1"}}) {
         const WireBytes body = MsgpackOf(json);
         return Reply(200, std::string(body.begin(), body.end()), std::move(headers));
     }
-    static Host::HttpReply StatusReply(const std::string& status) { return Reply(200, "", {{"X-Status", status}}); }
+    static Host::HttpReply StatusReply(const std::string& status) {
+        return Reply(200, "", {{"X-Status", status}});
+    }
 
     // Callbacks that count into a shared outcome.
     template <class R>
@@ -126,7 +131,8 @@ public:
     static std::vector<std::string> Codes(const Host::HttpRequest& request) {
         std::vector<std::string> codes;
         for (const auto& element : BodyJson(request)) {
-            if (element.is_object() && element.contains("id")) codes.push_back(element["id"].get<std::string>());
+            if (element.is_object() && element.contains("id"))
+                codes.push_back(element["id"].get<std::string>());
         }
         return codes;
     }

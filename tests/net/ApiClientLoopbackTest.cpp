@@ -60,7 +60,8 @@ public:
         for (const char* code : {"050005", "050014", "080001"}) server_.SetReply(code, Packed("[]"));
         // Sub-requests whose answer has no key of its own.
         for (const char* code : {"050004", "050008", "050015", "011006"}) {
-            server_.SetHandler(code, [](const msgpack::object&) { return std::optional<Quillane::Testing::PackedValue>(); });
+            server_.SetHandler(
+                code, [](const msgpack::object&) { return std::optional<Quillane::Testing::PackedValue>(); });
         }
     }
 
@@ -102,15 +103,17 @@ public:
 TEST_F(ApiClientLoopbackTest, ALoginGetsATokenThenDecodesEveryPartOfTheReply) {
     const std::vector<std::pair<const char*, const char*>> replies = {
         {"010001", R"({"bonus":{"ticket":1,"ruby":5}})"},
-        {"020001", R"({"drama_id":7,"title":"The Duke","sex":2,"episode_list":[{"episode_id":11,"chapter_num":3}],)"
-                   R"("manifest_list":[{"drama_id":7,"hash":"00112233445566778899aabbccddeeff","serial":2}]})"},
+        {"020001",
+         R"({"drama_id":7,"title":"The Duke","sex":2,"episode_list":[{"episode_id":11,"chapter_num":3}],)"
+         R"("manifest_list":[{"drama_id":7,"hash":"00112233445566778899aabbccddeeff","serial":2}]})"},
         {"010004", R"({"dramas":[{"url":"https://example.com","weight":3,"at":["launch"]}]})"},
         {"010006", R"({"ticket_max":"5"})"},
         {"050001", R"({"point":10,"ticket":2,"ruby":40,"lang":1})"},
         {"013003", R"({"game":"slot","badge":false,"is_available":true,"available_at":0})"},
         {"070001", R"([{"id":1,"title":"en","version":"3"}])"},
         {"060001", R"([[1,2,"100 rubies","best",null,"$0.99",100,10,true]])"},
-        {"060002", R"([{"asset_id":5,"asset_group_id":3,"asset_num":1,"ex_asset_group_id":4,"ex_asset_num":50}])"},
+        {"060002",
+         R"([{"asset_id":5,"asset_group_id":3,"asset_num":1,"ex_asset_group_id":4,"ex_asset_num":50}])"},
         {"010005", R"({"title":"Hello"})"},
         {"010007", R"({"bonus":3})"},
         {"011002", R"(["a1"])"},
@@ -119,8 +122,9 @@ TEST_F(ApiClientLoopbackTest, ALoginGetsATokenThenDecodesEveryPartOfTheReply) {
     auto client = MakeClient();
     std::optional<StartupResponse> reply;
     std::string failure;
-    client->SendStartup("reader-1", ApiClientTest::kPackage, "campaign", "0", "Pixel 7", "US",
-                        [&](StartupResponse r) { reply = std::move(r); }, [&](std::string text) { failure = text; });
+    client->SendStartup(
+        "reader-1", ApiClientTest::kPackage, "campaign", "0", "Pixel 7", "US",
+        [&](StartupResponse r) { reply = std::move(r); }, [&](std::string text) { failure = text; });
     ASSERT_TRUE(Pump([&] { return reply || !failure.empty(); }));
     ASSERT_TRUE(reply) << failure;
 
@@ -153,8 +157,9 @@ TEST_F(ApiClientLoopbackTest, ALoginGetsATokenThenDecodesEveryPartOfTheReply) {
     const std::vector<Quillane::Testing::FixtureRequest> requests = server_.Requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].path, "/oauth/token");
-    EXPECT_EQ(requests[1].codes, (std::vector<std::string>{"010001", "020001", "010004", "010006", "050001", "013003",
-                                                           "070001", "060001", "060002", "010005", "010007", "011002"}));
+    EXPECT_EQ(requests[1].codes,
+              (std::vector<std::string>{"010001", "020001", "010004", "010006", "050001", "013003", "070001",
+                                        "060001", "060002", "010005", "010007", "011002"}));
     const Host::HttpHeaders& headers = requests[1].headers;
     EXPECT_EQ(*headers.Find("X-appVersion"), ApiClientTest::kVersion);
     EXPECT_EQ(*headers.Find("X-deviceName"), "Pixel 7");
@@ -167,8 +172,12 @@ TEST_F(ApiClientLoopbackTest, ABodyWithNulBytesArrivesExactly) {
     auto client = MakeClient();
     bool done = false;
     const PlayPosition position{7, 1, 1, 2, 5, 1, std::string("{\"a\":\"\0\0b\"}", 11)};
-    client->SendSaveSync(position, std::string("N\0ll", 4), 1.0f, 1.0f, [&](SaveSyncResponse) { done = true; },
-                         [&](std::string text) { ADD_FAILURE() << text; done = true; });
+    client->SendSaveSync(
+        position, std::string("N\0ll", 4), 1.0f, 1.0f, [&](SaveSyncResponse) { done = true; },
+        [&](std::string text) {
+            ADD_FAILURE() << text;
+            done = true;
+        });
     ASSERT_TRUE(Pump([&] { return done; }));
     ASSERT_EQ(ApiRequests().size(), 1u);
     const std::string arrived = ApiRequests()[0].body;
@@ -182,8 +191,9 @@ TEST_F(ApiClientLoopbackTest, TheDramaStartHandsAnEmptyReferrerToTheTransport) {
     auto client = MakeClient();
     std::optional<DramaStartResponse> reply;
     std::string failure;
-    client->SendDramaStart(7, 1, 1, 1, [&](DramaStartResponse r) { reply = std::move(r); },
-                           [&](std::string text) { failure = std::move(text); });
+    client->SendDramaStart(
+        7, 1, 1, 1, [&](DramaStartResponse r) { reply = std::move(r); },
+        [&](std::string text) { failure = std::move(text); });
     ASSERT_TRUE(Pump([&] { return reply || !failure.empty(); }));
     ASSERT_TRUE(reply) << failure;
     ASSERT_TRUE(reply->userStatus && reply->saves);
@@ -207,7 +217,8 @@ TEST_F(ApiClientLoopbackTest, ALowerCaseStatusHeaderIsMaintenance) {
     int maintenance = 0;
     auto outcome = std::make_shared<CallOutcome>();
     client->SetOnMaintenance([&] { ++maintenance; });
-    client->SendUserStatus(ApiClientTest::Succeeded<UserStatusResponse>(outcome), ApiClientTest::Failed(outcome));
+    client->SendUserStatus(ApiClientTest::Succeeded<UserStatusResponse>(outcome),
+                           ApiClientTest::Failed(outcome));
     ASSERT_TRUE(Pump([&] { return maintenance > 0 || outcome->Calls() > 0; }));
     EXPECT_EQ(maintenance, 1);
     EXPECT_EQ(outcome->Calls(), 0);
@@ -220,7 +231,8 @@ TEST_F(ApiClientLoopbackTest, ASlowServerTimesOutAsANetworkErrorAfterTheRetries)
     auto client = MakeClient();
     auto outcome = std::make_shared<CallOutcome>();
     const std::int64_t start = host_.GetClock().FrameCount();
-    client->SendUserStatus(ApiClientTest::Succeeded<UserStatusResponse>(outcome), ApiClientTest::Failed(outcome));
+    client->SendUserStatus(ApiClientTest::Succeeded<UserStatusResponse>(outcome),
+                           ApiClientTest::Failed(outcome));
     ASSERT_TRUE(Pump([&] { return outcome->Calls() > 0; }));
     EXPECT_EQ(outcome->failures, 1);
     EXPECT_NE(outcome->failureText.find("imed out"), std::string::npos) << outcome->failureText;

@@ -27,16 +27,19 @@ const Headers kPlain{};
 const Headers kIgnore{{"X-ignoreError", "1"}};
 const Headers kReport{{"X-ignoreError", "1"}, {"X-report", "1"}};
 
-PlayPosition Position() { return {7, 3, 2, 4, 19, 1, std::string(R"({"nickName":"Ann"})")}; }
+PlayPosition Position() {
+    return {7, 3, 2, 4, 19, 1, std::string(R"({"nickName":"Ann"})")};
+}
 
 std::vector<Operation> Operations() {
     return {
         {"SendStartup",
          [](DramaApiClient& c, const Outcome& o) {
-             c.SendStartup("reader-1", C::kPackage, "campaign", "0", "Pixel 7", "US", C::Succeeded<StartupResponse>(o),
-                           C::Failed(o));
+             c.SendStartup("reader-1", C::kPackage, "campaign", "0", "Pixel 7", "US",
+                           C::Succeeded<StartupResponse>(o), C::Failed(o));
          },
-         {"010001", "020001", "010004", "010006", "050001", "013003", "070001", "060001", "060002", "010005", "010007"},
+         {"010001", "020001", "010004", "010006", "050001", "013003", "070001", "060001", "060002", "010005",
+          "010007"},
          {{"X-versionCheck", "1"},
           {"X-appVersion", C::kVersion},
           {"X-osType", "2"},
@@ -47,8 +50,12 @@ std::vector<Operation> Operations() {
           {"X-packagename", C::kPackage}},
          true},
         {"SendUserStatus",
-         [](DramaApiClient& c, const Outcome& o) { c.SendUserStatus(C::Succeeded<UserStatusResponse>(o), C::Failed(o)); },
-         {"050001"}, kPlain, true},
+         [](DramaApiClient& c, const Outcome& o) {
+             c.SendUserStatus(C::Succeeded<UserStatusResponse>(o), C::Failed(o));
+         },
+         {"050001"},
+         kPlain,
+         true},
         {"SendDramaStart",
          [](DramaApiClient& c, const Outcome& o) {
              c.SendDramaStart(7, 3, 4, 1, C::Succeeded<DramaStartResponse>(o), C::Failed(o));
@@ -60,7 +67,9 @@ std::vector<Operation> Operations() {
          [](DramaApiClient& c, const Outcome& o) {
              c.SendSaveSlot(7, 3, 4, 1, C::Succeeded<SaveSlotResponse>(o), C::Failed(o));
          },
-         {"050009", "050001", "050005", "050014"}, kPlain, true},
+         {"050009", "050001", "050005", "050014"},
+         kPlain,
+         true},
         {"SendSaveLoad",
          [](DramaApiClient& c, const Outcome& o) {
              c.SendSaveLoad(7, 3, 4, 1, C::Succeeded<SaveLoadResponse>(o), C::Failed(o));
@@ -72,68 +81,115 @@ std::vector<Operation> Operations() {
          [](DramaApiClient& c, const Outcome& o) {
              c.SendSaveDelete(7, 3, 1, C::Succeeded<SaveDeleteResponse>(o), C::Failed(o));
          },
-         {"050006"}, kPlain, true},
+         {"050006"},
+         kPlain,
+         true},
         {"SendSaveSync",
          [](DramaApiClient& c, const Outcome& o) {
              c.SendSaveSync(Position(), "Ann", 1.0f, 1.0f, C::Succeeded<SaveSyncResponse>(o), C::Failed(o));
          },
-         {"050004", "050015", "011006"}, kIgnore, true},
+         {"050004", "050015", "011006"},
+         kIgnore,
+         true},
         {"SendChapterBonus",
          [](DramaApiClient& c, const Outcome& o) {
              c.SendChapterBonus(Position(), C::Succeeded<ChapterBonusResponse>(o), C::Failed(o));
          },
-         {"050017", "050004", "050001"}, kPlain, false},
+         {"050017", "050004", "050001"},
+         kPlain,
+         false},
         {"SendBuyProduct",
          [](DramaApiClient& c, const Outcome& o) {
              c.SendBuyProduct("gown", 1, 7, 3, 4, C::Succeeded<BuyProductResponse>(o), C::Failed(o));
          },
-         {"080002", "080001", "050001"}, kPlain, false},
+         {"080002", "080001", "050001"},
+         kPlain,
+         false},
         {"SendExchangeAsset",
          [](DramaApiClient& c, const Outcome& o) {
-             c.SendExchangeAsset(5, 2, AssetGroup::Points, 100, C::Succeeded<ExchangeAssetResponse>(o), C::Failed(o));
+             c.SendExchangeAsset(5, 2, AssetGroup::Points, 100, C::Succeeded<ExchangeAssetResponse>(o),
+                                 C::Failed(o));
          },
-         {"060004", "050001"}, kPlain, false},
+         {"060004", "050001"},
+         kPlain,
+         false},
         {"SendUseAsset",
          [](DramaApiClient& c, const Outcome& o) {
              c.SendUseAsset(5, 1, C::Succeeded<UseAssetResponse>(o), C::Failed(o));
          },
-         {"012003", "050001"}, kPlain, false},
+         {"012003", "050001"},
+         kPlain,
+         false},
         {"SendMinigamePlay",
          [](DramaApiClient& c, const Outcome& o) {
              c.SendMinigamePlay(C::Succeeded<MinigamePlayResponse>(o), C::Failed(o));
          },
-         {"013001", "050001"}, kPlain, false},
+         {"013001", "050001"},
+         kPlain,
+         false},
         {"SendApi013002",
-         [](DramaApiClient& c, const Outcome& o) { c.SendApi013002(C::Succeeded<Api013002Response>(o), C::Failed(o)); },
-         {"013002", "050001"}, kPlain, false},
+         [](DramaApiClient& c, const Outcome& o) {
+             c.SendApi013002(C::Succeeded<Api013002Response>(o), C::Failed(o));
+         },
+         {"013002", "050001"},
+         kPlain,
+         false},
         {"SendApi050011",
-         [](DramaApiClient& c, const Outcome& o) { c.SendApi050011(C::Succeeded<Api050011Response>(o), C::Failed(o)); },
-         {"050011", "050001"}, kPlain, true},
+         [](DramaApiClient& c, const Outcome& o) {
+             c.SendApi050011(C::Succeeded<Api050011Response>(o), C::Failed(o));
+         },
+         {"050011", "050001"},
+         kPlain,
+         true},
         {"SendApi050018",
-         [](DramaApiClient& c, const Outcome& o) { c.SendApi050018(C::Succeeded<Api050018Response>(o), C::Failed(o)); },
-         {"050018", "050001"}, kPlain, false},
+         [](DramaApiClient& c, const Outcome& o) {
+             c.SendApi050018(C::Succeeded<Api050018Response>(o), C::Failed(o));
+         },
+         {"050018", "050001"},
+         kPlain,
+         false},
         {"SendApi012001",
-         [](DramaApiClient& c, const Outcome& o) { c.SendApi012001(C::Succeeded<Api012001Response>(o), C::Failed(o)); },
-         {"012001"}, kPlain, true},
+         [](DramaApiClient& c, const Outcome& o) {
+             c.SendApi012001(C::Succeeded<Api012001Response>(o), C::Failed(o));
+         },
+         {"012001"},
+         kPlain,
+         true},
         {"SendApi012002",
-         [](DramaApiClient& c, const Outcome& o) { c.SendApi012002(C::Succeeded<Api012002Response>(o), C::Failed(o)); },
-         {"012002", "050001"}, kPlain, true},
+         [](DramaApiClient& c, const Outcome& o) {
+             c.SendApi012002(C::Succeeded<Api012002Response>(o), C::Failed(o));
+         },
+         {"012002", "050001"},
+         kPlain,
+         true},
         {"SendApi012004",
-         [](DramaApiClient& c, const Outcome& o) { c.SendApi012004(C::Succeeded<Api012004Response>(o), C::Failed(o)); },
-         {"012004"}, kPlain, true},
+         [](DramaApiClient& c, const Outcome& o) {
+             c.SendApi012004(C::Succeeded<Api012004Response>(o), C::Failed(o));
+         },
+         {"012004"},
+         kPlain,
+         true},
         {"SendShopProduct",
          [](DramaApiClient& c, const Outcome& o) {
              c.SendShopProduct(12, C::Succeeded<ShopProductResponse>(o), C::Failed(o));
          },
-         {"060003", "050001"}, kPlain, false},
+         {"060003", "050001"},
+         kPlain,
+         false},
         {"SendShopList",
-         [](DramaApiClient& c, const Outcome& o) { c.SendShopList(C::Succeeded<ShopListResponse>(o), C::Failed(o)); },
-         {"060001", "060002"}, kPlain, true},
+         [](DramaApiClient& c, const Outcome& o) {
+             c.SendShopList(C::Succeeded<ShopListResponse>(o), C::Failed(o));
+         },
+         {"060001", "060002"},
+         kPlain,
+         true},
         {"SendStoreUrl",
          [](DramaApiClient& c, const Outcome& o) {
              c.SendStoreUrl(C::kPackage, C::Succeeded<StoreUrlResponse>(o), C::Failed(o));
          },
-         {"010003"}, kPlain, true},
+         {"010003"},
+         kPlain,
+         true},
         {"SendLanguages",
          [](DramaApiClient& c, const Outcome& o) {
              c.SendLanguages("com.other.story", C::Succeeded<LanguagesResponse>(o), C::Failed(o));
@@ -145,49 +201,67 @@ std::vector<Operation> Operations() {
          [](DramaApiClient& c, const Outcome& o) {
              c.SendSetLanguage(12, C::Succeeded<SetLanguageResponse>(o), C::Failed(o));
          },
-         {"050007", "050001"}, {{"X-appType", "1"}}, true},
+         {"050007", "050001"},
+         {{"X-appType", "1"}},
+         true},
         {"SendTranslations",
          [](DramaApiClient& c, const Outcome& o) {
              c.SendTranslations(12, C::Succeeded<TranslationsResponse>(o), C::Failed(o));
          },
-         {"070002"}, kPlain, true},
+         {"070002"},
+         kPlain,
+         true},
         {"SendAssetList",
          [](DramaApiClient& c, const Outcome& o) {
              c.SendAssetList(7, C::kPackage, std::vector<String>{"00ff"}, C::Succeeded<AssetListResponse>(o),
                              C::Failed(o));
          },
-         {"020002"}, kIgnore, true},
+         {"020002"},
+         kIgnore,
+         true},
         {"SendManifestList",
          [](DramaApiClient& c, const Outcome& o) {
              c.SendManifestList(7, 2, C::Succeeded<ManifestListResponse>(o), C::Failed(o));
          },
-         {"020007"}, kPlain, true},
+         {"020007"},
+         kPlain,
+         true},
         {"SendDramaInfo",
          [](DramaApiClient& c, const Outcome& o) {
              c.SendDramaInfo(7, C::Succeeded<DramaInfoResponse>(o), C::Failed(o));
          },
-         {"020001"}, kPlain, true},
+         {"020001"},
+         kPlain,
+         true},
         {"SendDramaSearch",
          [](DramaApiClient& c, const Outcome& o) {
              c.SendDramaSearch("duke", C::Succeeded<DramaSearchResponse>(o), C::Failed(o));
          },
-         {"020005"}, kPlain, true},
+         {"020005"},
+         kPlain,
+         true},
         {"SendErrorReport",
          [](DramaApiClient& c, const Outcome& o) {
              c.SendErrorReport("[]", "boom", C::Succeeded<ErrorReportResponse>(o));
          },
-         {"011004"}, kReport, true},
+         {"011004"},
+         kReport,
+         true},
         {"SendLogReport",
          [](DramaApiClient& c, const Outcome& o) {
              c.SendLogReport("message", "Error", "trace", C::Succeeded<LogReportResponse>(o), C::Failed(o));
          },
-         {"011005"}, kReport, true},
+         {"011005"},
+         kReport,
+         true},
         {"SendPlayLog",
          [](DramaApiClient& c, const Outcome& o) {
-             c.SendPlayLog(3, 1, 2, "x", OrderedMap<std::int32_t>{{"score", 5}}, C::Succeeded<PlayLogResponse>(o),
-                           C::Failed(o));
+             c.SendPlayLog(3, 1, 2, "x", OrderedMap<std::int32_t>{{"score", 5}},
+                           C::Succeeded<PlayLogResponse>(o), C::Failed(o));
          },
-         {"011003"}, kPlain, true},
+         {"011003"},
+         kPlain,
+         true},
     };
 }
 
@@ -270,7 +344,8 @@ TEST_F(ApiClientTest, ParametersTravelAsTextInSetterOrder) {
     EXPECT_EQ(login[3].dump(), R"({"id":"010006","version":"0"})");
     EXPECT_EQ(login[6].dump(), R"({"id":"070001","app_type_id":"1"})");
     EXPECT_EQ(login[9].dump(), R"({"id":"010005","package_name":"com.example.story"})");
-    EXPECT_EQ(BodyJson(posts.at("050017"))[0].dump(), R"({"id":"050017","drama_id":"7","episode_id":"3","chapter_id":"4"})");
+    EXPECT_EQ(BodyJson(posts.at("050017"))[0].dump(),
+              R"({"id":"050017","drama_id":"7","episode_id":"3","chapter_id":"4"})");
     EXPECT_EQ(BodyJson(posts.at("050017"))[1]["point"], "3");
     EXPECT_EQ(BodyJson(posts.at("050017"))[1]["command_id"], "19");
 }
@@ -295,7 +370,8 @@ TEST_F(ApiClientTest, ARequiredHeaderWithoutValueIsSentEmptyAndLogged) {
           {"X-referrer", ""},
           {"X-appType", "1"},
           {"X-packagename", kPackage}},
-         {"Header X-appVersion was not set while was required", "Header X-deviceName was not set while was required"}},
+         {"Header X-appVersion was not set while was required",
+          "Header X-deviceName was not set while was required"}},
         {"drama start: the empty referrer is optional",
          [](DramaApiClient& c) { c.SendDramaStart(1, 1, 1, 1, nullptr, nullptr); },
          {{"X-appVersion", ""}, {"X-osType", "2"}, {"X-referrer", ""}, {"X-versionCheck", "1"}},

@@ -53,16 +53,18 @@ TEST(DramaManifestTest, ParsesTheDocumentsItShouldAndRefusesTheRest) {
     const std::vector<ParseCase> cases = {
         {"two episodes", kTwoEpisodes,
          "data=drama.tbsd assets=bg/hall.png:a1-new bg/room.png:a2 music/theme.ogg:a3 ", 0},
-        {"trailing NULs are not part of the text", std::string(R"(<manifest data="d"/>)") + std::string(3, '\0'),
-         "data=d assets=", 0},
+        {"trailing NULs are not part of the text",
+         std::string(R"(<manifest data="d"/>)") + std::string(3, '\0'), "data=d assets=", 0},
         {"byte-order mark", "\xEF\xBB\xBF<manifest data=\"d\"/>", "data=d assets=", 0},
         {"no wrappers", R"(<manifest/>)", "data=<null> assets=", 0},
-        {"asset without attributes", R"(<manifest><episodes><episode><assets><asset/></assets></episode></episodes></manifest>)",
+        {"asset without attributes",
+         R"(<manifest><episodes><episode><assets><asset/></assets></episode></episodes></manifest>)",
          "data=<null> assets=", 0},
         {"an undeclared entity stays text",
          R"(<manifest data="&lol;"><episodes><episode><assets><asset hash="&amp;h" path="p"/></assets></episode></episodes></manifest>)",
          "data=&lol; assets=p:&h ", 0},
-        {"names are case-sensitive", R"(<manifest><Episodes><episode><assets><asset hash="h" path="p"/></assets></episode></Episodes></manifest>)",
+        {"names are case-sensitive",
+         R"(<manifest><Episodes><episode><assets><asset hash="h" path="p"/></assets></episode></Episodes></manifest>)",
          "data=<null> assets=", 0},
         {"empty", "", "null", 0},
         {"only NULs", std::string(2, '\0'), "null", 0},
@@ -85,7 +87,8 @@ TEST(DramaManifestTest, ParsesTheDocumentsItShouldAndRefusesTheRest) {
 <manifest data="&lol3;"/>)",
          "null", 1},
         {"external entity",
-         R"(<!DOCTYPE manifest [<!ENTITY secret SYSTEM "file:///etc/passwd">]><manifest data="&secret;"/>)", "null", 1},
+         R"(<!DOCTYPE manifest [<!ENTITY secret SYSTEM "file:///etc/passwd">]><manifest data="&secret;"/>)",
+         "null", 1},
     };
     for (const ParseCase& row : cases) {
         SCOPED_TRACE(row.name);
