@@ -3,14 +3,10 @@
 #include "host/ScopedContext.h"
 #include "net/DramaServerConnection.h"
 #include "net/HttpRequestTransport.h"
+#include "tests/support/ClosedPort.h"
 #include "tests/support/FixtureServer.h"
 
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <map>
@@ -123,16 +119,8 @@ TEST_F(ConnectionLoopbackTest, ServerStatusesArriveAsFailures) {
 }
 
 TEST_F(ConnectionLoopbackTest, UnreachableServerIsANetworkErrorWithoutItsAddress) {
-    // A port bound but never listening refuses every connection.
-    const int closed = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(closed, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(closed, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-    socklen_t length = sizeof(address);
-    ASSERT_EQ(::getsockname(closed, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    auto connection = Connect("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/api");
+    const Quillane::Testing::ClosedPort closed;
+    auto connection = Connect(closed.Url("/api"));
 
     const std::int64_t start = host_.GetClock().FrameCount();
     const Outcome outcome = SendAndWait(*connection);
@@ -141,7 +129,6 @@ TEST_F(ConnectionLoopbackTest, UnreachableServerIsANetworkErrorWithoutItsAddress
     EXPECT_NE(outcome.text.find("<server>"), std::string::npos) << outcome.text;
     // Five waits of 1 + 2 + 4 + 8 + 16 s on the frame clock.
     EXPECT_GE(host_.GetClock().FrameCount() - start, 31 * 30);
-    ::close(closed);
 }
 
 }  // namespace
