@@ -34,16 +34,19 @@ void AudioResource::Load(const std::vector<std::string>& names, Completion onCom
     LoadClip(names, false, std::move(onComplete));
 }
 
-void AudioResource::Release() { Value.reset(); }
+void AudioResource::Release() {
+    Value.reset();
+}
 
 void AudioResource::LoadClip(const std::vector<std::string>& names, bool streaming, Completion onComplete) {
     const std::string name = names.empty() ? std::string() : names.front();
-    LoadRuntimeAudioLoader(name, streaming,
-                           [this, alive = std::weak_ptr<const bool>(alive_), onComplete = std::move(onComplete)](Clip clip) {
-                               if (alive.expired()) return;
-                               Value = std::move(clip);
-                               if (onComplete) onComplete();
-                           });
+    LoadRuntimeAudioLoader(
+        name, streaming,
+        [this, alive = std::weak_ptr<const bool>(alive_), onComplete = std::move(onComplete)](Clip clip) {
+            if (alive.expired()) return;
+            Value = std::move(clip);
+            if (onComplete) onComplete();
+        });
 }
 
 void AudioResource::LoadRuntimeAudioLoader(const std::string& name, bool streaming, ClipCallback onLoaded) {

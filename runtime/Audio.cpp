@@ -29,6 +29,19 @@ Clip ClipOf(IResourceGetter& resources, const std::string& name) {
     }
 }
 
+// When command is a C: an event at its time that runs act on the module (while it lives)
+// with the command and the elapsed seconds. Nothing ends a segment.
+template <class C, class Act>
+bool Schedule(Timeline& timeline, const std::shared_ptr<Command>& command, const Host::Handle<Audio>& self,
+              Act act) {
+    auto typed = std::dynamic_pointer_cast<C>(command);
+    if (!typed) return false;
+    timeline.AddEvent(typed->id, typed->startTime, [self, typed, act = std::move(act)](float elapsed) {
+        if (Audio* audio = self.Get()) act(*audio, *typed, elapsed);
+    });
+    return true;
+}
+
 // What the mixer calls the group of each source the system provides.
 constexpr const char* kAmbientGroup = "Ambient";
 constexpr const char* kMusicGroup = "Music";
@@ -65,45 +78,37 @@ void Audio::CollectResources(const CommandList& commands, IResourceRegistry& reg
 
 bool Audio::Apply(Timeline& timeline, const std::shared_ptr<Command>& command, IResourceGetter& resources) {
     const Host::Handle<Audio> self(this);
-    if (auto play = std::dynamic_pointer_cast<PlayAmbient>(command)) {
-        timeline.AddEvent(play->id, play->startTime, [self, play, clip = ClipOf(resources, play->name)](float) {
-            if (self) self->ambient->Play(clip, play->fadeTime);
-        });
-    } else if (auto stop = std::dynamic_pointer_cast<StopAmbient>(command)) {
-        timeline.AddEvent(stop->id, stop->startTime, [self, stop](float) {
-            if (self) self->ambient->Stop(stop->fadeTime);
-        });
-    } else if (auto play = std::dynamic_pointer_cast<PlayBGM>(command)) {
-        timeline.AddEvent(play->id, play->startTime, [self, play, clip = ClipOf(resources, play->name)](float) {
-            if (self) self->bgm->Play(clip, play->fadeTime);
-        });
-    } else if (auto stop = std::dynamic_pointer_cast<StopBGM>(command)) {
-        timeline.AddEvent(stop->id, stop->startTime, [self, stop](float) {
-            if (self) self->bgm->Stop(stop->fadeTime);
-        });
-    } else if (auto play = std::dynamic_pointer_cast<PlaySFX>(command)) {
-        timeline.AddEvent(play->id, play->startTime, [self, play, clip = ClipOf(resources, play->name)](float e) {
-            if (self && self->Once(*play)) self->PlayAudio(clip, *self->sfx, e);
-        });
-    } else if (auto stop = std::dynamic_pointer_cast<StopAllSFX>(command)) {
-        timeline.AddEvent(stop->id, stop->startTime, [self, stop](float) {
-            if (self && self->Once(*stop)) self->sfx->Stop();
-        });
-    } else if (auto play = std::dynamic_pointer_cast<PlayVoice>(command)) {
-        timeline.AddEvent(play->id, play->startTime, [self, play, clip = ClipOf(resources, play->name)](float e) {
-            if (self && self->Once(*play)) self->PlayAudio(clip, *self->voice, e);
-        });
-    } else if (auto stop = std::dynamic_pointer_cast<StopAllVoices>(command)) {
-        timeline.AddEvent(stop->id, stop->startTime, [self, stop](float) {
-            if (self && self->Once(*stop)) self->voice->Stop();
-        });
-    } else {
-        return false;
-    }
-    return true;
+    const auto* play = dynamic_cast<const PlayCommand*>(command.get());
+    const Clip clip = play ? ClipOf(resources, play->name) : nullptr;
+    return Schedule<PlayAmbient>(
+               timeline, command, self,
+               [clip](Audio& a, const PlayAmbient& c, float) { a.ambient->Play(clip, c.fadeTime); }) ||
+           Schedule<StopAmbient>(
+               timeline, command, self,
+               [](Audio& a, const StopAmbient& c, float) { a.ambient->Stop(c.fadeTime); }) ||
+           Schedule<PlayBGM>(timeline, command, self,
+                             [clip](Audio& a, const PlayBGM& c, float) { a.bgm->Play(clip, c.fadeTime); }) ||
+           Schedule<StopBGM>(timeline, command, self,
+                             [](Audio& a, const StopBGM& c, float) { a.bgm->Stop(c.fadeTime); }) ||
+           Schedule<PlaySFX>(timeline, command, self,
+                             [clip](Audio& a, const PlaySFX& c, float e) {
+                                 if (a.Once(c)) a.PlayAudio(clip, *a.sfx, e);
+                             }) ||
+           Schedule<StopAllSFX>(timeline, command, self,
+                                [](Audio& a, const StopAllSFX& c, float) {
+                                    if (a.Once(c)) a.sfx->Stop();
+                                }) ||
+           Schedule<PlayVoice>(timeline, command, self,
+                               [clip](Audio& a, const PlayVoice& c, float e) {
+                                   if (a.Once(c)) a.PlayAudio(clip, *a.voice, e);
+                               }) ||
+           Schedule<StopAllVoices>(timeline, command, self, [](Audio& a, const StopAllVoices& c, float) {
+               if (a.Once(c)) a.voice->Stop();
+           });
 }
 
-void Audio::BeginCommands(Timeline& /*timeline*/, const CommandList& /*commands*/, IResourceGetter& /*resources*/) {
+void Audio::BeginCommands(Timeline& /*timeline*/, const CommandList& /*commands*/,
+                          IResourceGetter& /*resources*/) {
     ambient->BeginCommands();
     bgm->BeginCommands();
 }
@@ -126,7 +131,8 @@ double Audio::MasterDecibels(float volume) {
 
 void Audio::ApplySettings(const PlayerSettings& settings) {
     if (_mixer) _mixer->SetFloat(_mixerMaster, static_cast<float>(MasterDecibels(settings.volume)));
-    if (IVideoVolume* video = GetHost().GetContext().Find<IVideoVolume>()) video->SetGlobalVolume(settings.volume);
+    if (IVideoVolume* video = GetHost().GetContext().Find<IVideoVolume>())
+        video->SetGlobalVolume(settings.volume);
 }
 
 void Audio::ResetModule() {
@@ -137,7 +143,9 @@ void Audio::ResetModule() {
     voice->Stop();
 }
 
-bool Audio::Once(const Command& command) { return executed.insert(&command).second; }
+bool Audio::Once(const Command& command) {
+    return executed.insert(&command).second;
+}
 
 void Audio::PlayAudio(const std::shared_ptr<const Host::AudioClip>& clip, OneShotChannel& controller,
                       float timeSinceEvent) {

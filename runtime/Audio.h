@@ -38,7 +38,8 @@ public:
     std::string _mixerMaster = "MasterVolume";
 
     void CollectResources(const CommandList& commands, IResourceRegistry& registry) override;
-    bool Apply(Timeline& timeline, const std::shared_ptr<Command>& command, IResourceGetter& resources) override;
+    bool Apply(Timeline& timeline, const std::shared_ptr<Command>& command,
+               IResourceGetter& resources) override;
     void BeginCommands(Timeline& timeline, const CommandList& commands, IResourceGetter& resources) override;
     void UpdateModule(Timeline& timeline, float dt) override;
     void ApplySettings(const PlayerSettings& settings) override;

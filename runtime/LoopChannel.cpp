@@ -132,6 +132,8 @@ Host::Step LoopChannel::FadeStep(Clip clip, float fadeTime) {
     while (!FadeInFrame(half)) co_await Host::NextFrame();
 }
 
-float LoopChannel::FrameTime() const { return owner.GetHost().GetClock().DeltaTime(); }
+float LoopChannel::FrameTime() const {
+    return owner.GetHost().GetClock().DeltaTime();
+}
 
 }  // namespace Quillane::Player

@@ -43,11 +43,9 @@ public:
     void Tick();
 
     bool IsPlaying() const { return playing; }
-    bool IsStopPending() const { return stopPending; }
     float Level() const { return level; }
     // A fade step is running now; one that has finished does not count.
     bool IsFading() const { return !fade.IsDone(); }
-    const std::shared_ptr<Host::AudioSource>& Source() const { return source; }
 
 private:
     void StopFade();

@@ -17,8 +17,6 @@ public:
     // Ends every sound of the channel.
     void Stop() { source->Stop(); }
 
-    const std::shared_ptr<Host::AudioSource>& Source() const { return source; }
-
 private:
     std::shared_ptr<Host::AudioSource> source;
 };

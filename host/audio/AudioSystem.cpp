@@ -25,7 +25,9 @@ AudioSystem& AudioSystem::Of(Host& host) {
     return host.CreateObject("Audio System").AddComponent<AudioSystem>();
 }
 
-AudioSystem* AudioSystem::Current() { return Context::Current().Find<AudioSystem>(); }
+AudioSystem* AudioSystem::Current() {
+    return Context::Current().Find<AudioSystem>();
+}
 
 void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
     // The service reads the output, so it goes first and comes back over the new one.
@@ -47,6 +49,8 @@ void AudioSystem::OnDestroy() {
     service_.reset();
 }
 
-void AudioSystem::StartService() { service_ = std::make_unique<AudioService>(GetHost(), *mixer_, *output_); }
+void AudioSystem::StartService() {
+    service_ = std::make_unique<AudioService>(GetHost(), *mixer_, *output_);
+}
 
 }  // namespace Quillane::Host

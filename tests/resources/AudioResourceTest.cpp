@@ -28,7 +28,9 @@ Bytes Sound(int format, double seconds) {
     return Encode(format, 1, kRate, Sine(330.0, 0.4, 1, kRate, frames));
 }
 
-Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
+Bytes Text(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
 
 class AudioResourceTest : public ::testing::Test {
 protected:
@@ -43,6 +45,12 @@ protected:
         AudioResource::Clip clip = handle->Value;
         if (keep) *keep = std::move(handle);
         return clip;
+    }
+
+    // The same through the streaming handle or the whole one.
+    AudioResource::Clip LoadAs(bool streaming, const std::string& name, int& completions) {
+        return streaming ? Load<StreamingAudioResource>(name, completions)
+                         : Load<AudioResource>(name, completions);
     }
 
     Host::ScopedContext context;
@@ -89,8 +97,7 @@ TEST_F(AudioResourceTest, EveryFormatLoadsAsAClipNamedAfterTheResource) {
         for (bool streaming : {false, true}) {
             SCOPED_TRACE(streaming ? "streaming" : "whole");
             int completions = 0;
-            AudioResource::Clip clip = streaming ? Load<StreamingAudioResource>(c.file, completions)
-                                                 : Load<AudioResource>(c.file, completions);
+            AudioResource::Clip clip = LoadAs(streaming, c.file, completions);
             EXPECT_EQ(completions, 1);
             ASSERT_TRUE(clip);
             EXPECT_EQ(clip->Name(), c.file);
@@ -124,8 +131,7 @@ TEST_F(AudioResourceTest, AMissingOrBrokenFileGivesNoneAndCompletesOnce) {
             SCOPED_TRACE(streaming ? "streaming" : "whole");
             LogCapture log;
             int completions = 0;
-            AudioResource::Clip clip = streaming ? Load<StreamingAudioResource>(c.file, completions)
-                                                 : Load<AudioResource>(c.file, completions);
+            AudioResource::Clip clip = LoadAs(streaming, c.file, completions);
             EXPECT_EQ(completions, 1);
             EXPECT_FALSE(clip);
             EXPECT_EQ(!log.Texts(Host::LogLevel::Warning).empty(), c.warned) << "the decoder says why";

@@ -55,6 +55,11 @@ std::shared_ptr<Command> Named(std::string id, float time, std::string name) {
     return command;
 }
 
+// A chapter of two states of one command each, A then B.
+std::shared_ptr<Chapter> FromAToB(std::shared_ptr<Command> a, std::shared_ptr<Command> b) {
+    return ChapterBuilder().State("A", {std::move(a)}).State("B", {std::move(b)}).Build();
+}
+
 // What the music source does after a frame.
 struct Sample {
     std::string clip;
@@ -115,11 +120,7 @@ constexpr float kVolumeTolerance = 2e-3f;
 TEST_F(AudioModuleTest, TheSameClipAtFullLevelGoesOnWithoutARestart) {
     for (float fade : {0.0f, 0.04f, 2.0f}) {
         SCOPED_TRACE(fade);
-        Start(ChapterBuilder()
-                  .State("A", {Music("m", 0, "x.wav", 0)})
-                  .State("B", {Music("m2", 0, "x.wav", fade)})
-                  .Build(),
-              "A");
+        Start(FromAToB(Music("m", 0, "x.wav", 0), Music("m2", 0, "x.wav", fade)), "A");
         Frame(30);
         const float before = MusicSource().Time();
         ASSERT_GT(before, 0.9f);
@@ -141,10 +142,8 @@ TEST_F(AudioModuleTest, AnotherClipWithAFadeUnderAFiftiethSwitchesAtOnceAtFullVo
     };
     for (const Case& c : {Case{"over music", true}, Case{"from silence", false}}) {
         SCOPED_TRACE(c.name);
-        Start(ChapterBuilder()
-                  .State("A", {c.musicBefore ? Music("m", 0, "x.wav", 0) : Plain("p", 0)})
-                  .State("B", {Music("m2", 0, "y.wav", 0.04f)})
-                  .Build(),
+        Start(FromAToB(c.musicBefore ? Music("m", 0, "x.wav", 0) : Plain("p", 0),
+                       Music("m2", 0, "y.wav", 0.04f)),
               "A");
         Frame(15);
         Engine::Jump("B", true, {});
@@ -161,11 +160,7 @@ TEST_F(AudioModuleTest, AnotherClipWithAFadeUnderAFiftiethSwitchesAtOnceAtFullVo
 // fades in over 1 s, both along the cube. The first step of a fade is taken in the frame
 // that starts it, so the frames below count steps.
 TEST_F(AudioModuleTest, ATwoSecondCrossFadeIsOneSecondOutThenOneSecondIn) {
-    Start(ChapterBuilder()
-              .State("A", {Music("m", 0, "x.wav", 0)})
-              .State("B", {Music("m2", 0, "y.wav", 2.0f)})
-              .Build(),
-          "A");
+    Start(FromAToB(Music("m", 0, "x.wav", 0), Music("m2", 0, "y.wav", 2.0f)), "A");
     Frame(10);
     Engine::Jump("B", true, {});
     const std::vector<Sample> trace = Trace(70);
@@ -293,11 +288,7 @@ TEST_F(AudioModuleTest, MusicNotNamedAtTheStartOfAStateStopsInItsFirstFrame) {
 // Named again at the start of the next state, music caught in a fade-in goes on from the
 // level it had reached, without a restart, back up to full.
 TEST_F(AudioModuleTest, AFadeInCaughtByAStateThatNamesTheMusicAgainGoesOnFromItsLevel) {
-    Start(ChapterBuilder()
-              .State("A", {Music("m", 0, "x.wav", 4.0f)})
-              .State("B", {Music("m2", 0, "x.wav", 1.0f)})
-              .Build(),
-          "A");
+    Start(FromAToB(Music("m", 0, "x.wav", 4.0f), Music("m2", 0, "x.wav", 1.0f)), "A");
     Frame(29);
     const float level = Now().volume;
     ASSERT_NEAR(level, 0.125f, kVolumeTolerance);
@@ -315,11 +306,7 @@ TEST_F(AudioModuleTest, AFadeInCaughtByAStateThatNamesTheMusicAgainGoesOnFromIts
 // starts. The source keeps the old clip alive, so the old music still fades out over half
 // the fade time before the new one fades in; the clip goes when it is taken out.
 TEST_F(AudioModuleTest, ACrossFadeGoesOnAcrossAStateChangeThatReleasesTheOldClip) {
-    Start(ChapterBuilder()
-              .State("A", {Music("m", 0, "x.wav", 0)})
-              .State("B", {Music("m2", 0, "y.wav", 2.0f)})
-              .Build(),
-          "A");
+    Start(FromAToB(Music("m", 0, "x.wav", 0), Music("m2", 0, "y.wav", 2.0f)), "A");
     Frame(10);
     std::weak_ptr<const Host::AudioClip> oldClip = MusicSource().Clip();
     ASSERT_FALSE(oldClip.expired());
@@ -402,10 +389,8 @@ TEST_F(AudioModuleTest, AOneShotWhoseMomentIsItsLengthBackIsSkipped) {
         std::size_t played;
     };
     const std::vector<Case> cases = {
-        {"3 s effect", "three.wav", false, 0},
-        {"6 s effect", "six.wav", false, 1},
-        {"3 s voice", "three.wav", true, 0},
-        {"6 s voice", "six.wav", true, 1},
+        {"3 s effect", "three.wav", false, 0},     {"6 s effect", "six.wav", false, 1},
+        {"3 s voice", "three.wav", true, 0},       {"6 s voice", "six.wav", true, 1},
         {"missing voice", "missing.wav", true, 0},
     };
     for (const Case& c : cases) {
@@ -453,8 +438,8 @@ TEST_F(AudioModuleTest, TheVolumeBecomesTheMasterLevelInDecibelsAndTheVideoVolum
         float volume;
         float decibels;
     };
-    const std::vector<Case> cases = {{1.0f, 0.0f}, {0.5f, -6.0206f}, {0.0f, -897.07f}, {-1.0f, -897.07f},
-                                     {2.0f, 0.0f}, {0.1f, -20.0f}};
+    const std::vector<Case> cases = {{1.0f, 0.0f},      {0.5f, -6.0206f}, {0.0f, -897.07f},
+                                     {-1.0f, -897.07f}, {2.0f, 0.0f},     {0.1f, -20.0f}};
     std::vector<float> given;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.volume);

@@ -13,9 +13,8 @@ void MemoryResProvider::LoadDataImplementation(const std::string& name, BytesCal
         onLoaded(std::move(bytes));
         return;
     }
-    waiting_.push_back([onLoaded = std::move(onLoaded), bytes = std::move(bytes)]() mutable {
-        onLoaded(std::move(bytes));
-    });
+    waiting_.push_back(
+        [onLoaded = std::move(onLoaded), bytes = std::move(bytes)]() mutable { onLoaded(std::move(bytes)); });
 }
 
 void MemoryResProvider::CompleteAll() {
