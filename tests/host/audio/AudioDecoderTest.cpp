@@ -1,6 +1,6 @@
 #include "host/audio/AudioDecoder.h"
 #include "host/audio/AudioMixer.h"
-#include "tests/host/audio/SoundFixtures.h"
+#include "tests/support/SoundFixtures.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>

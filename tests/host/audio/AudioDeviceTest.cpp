@@ -1,6 +1,6 @@
 #include "host/audio/AudioRing.h"
 #include "host/audio/SdlAudioOutput.h"
-#include "tests/host/audio/SoundFixtures.h"
+#include "tests/support/SoundFixtures.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

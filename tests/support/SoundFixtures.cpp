@@ -1,4 +1,4 @@
-#include "tests/host/audio/SoundFixtures.h"
+#include "tests/support/SoundFixtures.h"
 
 #include <sndfile.h>
 
