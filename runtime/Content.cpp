@@ -137,8 +137,9 @@ void Content::OfferChoice(const std::shared_ptr<Choice>& choice) {
     SuspendAuto();
     const Host::Handle<Content> self(this);
     ui->AddQuestion(Engine::SubstituteVariables(choice->text()), choice->purchaseID(),
-                    [self, id = choice->id, next = choice->nextID] {
-                        if (self) self->OnChoice(id, next);
+                    [self, round = questionRound_, id = choice->id, next = choice->nextID] {
+                        // A button of a list already taken off the screen does nothing.
+                        if (self && self->questionRound_ == round) self->OnChoice(id, next);
                     });
     choicesShown_ = true;
 }
@@ -159,38 +160,39 @@ void Content::OpenMessage(std::string title, std::string text, std::string after
     GameUiSink* ui = GameUi();
     if (!ui) return;
     ++openModals_;
-    const Host::Handle<Content> self(this);
-    ui->ShowModal(title, text, [self, afterPopup = std::move(afterPopup)] {
-        if (!self) return;
-        // A copy: the jump may start a state that closes the window holding this action.
-        const std::string target = afterPopup;
-        self->CloseOneModal();
-        if (Engine::IsPlaying()) Engine::Jump(target, true, {});
-        if (self && self->resumeAuto_ && !self->choicesShown_) self->ResumeAuto();
-    });
+    ui->ShowModal(title, text, WindowAnswer([afterPopup = std::move(afterPopup)](Content& self) {
+        if (Engine::IsPlaying()) Engine::Jump(afterPopup, true, {});
+        if (self.resumeAuto_ && !self.choicesShown_) self.ResumeAuto();
+    }));
 }
 
 void Content::OpenQuestion(std::string title, std::string text, std::string nextYesID, std::string nextNoID) {
     GameUiSink* ui = GameUi();
     if (!ui) return;
     ++openModals_;
-    const Host::Handle<Content> self(this);
-    auto answer = [self](const std::string& next) {
-        if (!self) return;
-        const std::string target = next;
-        self->CloseOneModal();
-        if (Engine::IsPlaying() && !target.empty()) Engine::Jump(target, true, {});
+    auto answer = [](std::string next) {
+        return [next = std::move(next)](Content&) {
+            if (Engine::IsPlaying() && !next.empty()) Engine::Jump(next, true, {});
+        };
     };
-    ui->ShowYesNoModal(
-        title, text, [answer, nextYesID = std::move(nextYesID)] { answer(nextYesID); },
-        [answer, nextNoID = std::move(nextNoID)] { answer(nextNoID); });
+    // Both answers close the one window: whichever comes first counts.
+    auto answered = std::make_shared<bool>(false);
+    ui->ShowYesNoModal(title, text, WindowAnswer(answer(std::move(nextYesID)), answered),
+                       WindowAnswer(answer(std::move(nextNoID)), answered));
 }
 
-void Content::CloseOneModal() {
-    // A window answered after the state that opened it was left (its windows were
-    // closed and counted out then) must not count below none, or the next window would
-    // not hold taps.
-    if (openModals_ > 0) --openModals_;
+GameUiSink::Action Content::WindowAnswer(std::function<void(Content&)> then, std::shared_ptr<bool> answered) {
+    if (!answered) answered = std::make_shared<bool>(false);
+    return [self = Host::Handle<Content>(this), round = windowRound_, answered, then = std::move(then)] {
+        // A window answers once, and not at all once its state closed it: a late answer
+        // would take the count of a newer window or jump from a state it does not belong to.
+        if (!self || *answered || self->windowRound_ != round) return;
+        *answered = true;
+        --self->openModals_;
+        // A copy: the jump may start a state that closes the window holding this action.
+        const std::function<void(Content&)> run = then;
+        run(*self);
+    };
 }
 
 void Content::EndChapter(const std::string& commandId) {
@@ -201,6 +203,7 @@ void Content::EndChapter(const std::string& commandId) {
 void Content::ClearChoices() {
     if (!choicesShown_) return;
     choicesShown_ = false;
+    ++questionRound_;
     if (GameUiSink* ui = GameUi()) ui->ClearQuestions();
 }
 
@@ -232,12 +235,10 @@ void Content::BeginCommands(Timeline& /*timeline*/, const CommandList& commands,
 
     GameUiSink* ui = GameUi();
     if (!ui) return;
-    if (choicesShown_) {
-        ui->ClearQuestions();
-        choicesShown_ = false;
-    }
+    ClearChoices();
     if (openModals_ > 0) {
         openModals_ = 0;
+        ++windowRound_;
         ui->CloseModals();
     }
     pendingJump_.reset();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,7 +98,9 @@ private:
     void OnChoice(std::string commandId, std::string nextCommandId);
     void OpenMessage(std::string title, std::string text, std::string afterPopup);
     void OpenQuestion(std::string title, std::string text, std::string nextYesID, std::string nextNoID);
-    void CloseOneModal();
+    // The action of a window's button: counts the window out and runs then, once, while
+    // the window's state has not closed it; answers of one window share answered.
+    GameUiSink::Action WindowAnswer(std::function<void(Content&)> then, std::shared_ptr<bool> answered = {});
     void EndChapter(const std::string& commandId);
     // Takes the choices off the screen once one was taken: a choice that goes to a label of
     // the same state starts no new state, which would otherwise clear them.
@@ -113,6 +117,10 @@ private:
     bool textBoxShown_ = false;
     bool choicesShown_ = false;
     int openModals_ = 0;
+    // Bumped whenever the offered choices or the open windows are taken off the screen, so
+    // that their buttons, answered late, do nothing. Unsigned: they wrap.
+    std::uint32_t questionRound_ = 0;
+    std::uint32_t windowRound_ = 0;
     std::optional<std::string> pendingNextId_;
     std::optional<std::string> pendingJump_;
     bool readyShown_ = false;
