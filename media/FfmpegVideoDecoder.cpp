@@ -7,9 +7,11 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/dict.h>
 #include <libavutil/error.h>
+#include <libavutil/log.h>
 #include <libswscale/swscale.h>
 }
 
+#include <mutex>
 #include <stdexcept>
 
 namespace Quillane::Player {
@@ -38,6 +40,10 @@ void FfmpegVideoDecoder::Deleters::operator()(AVPacket* packet) const { av_packe
 void FfmpegVideoDecoder::Deleters::operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
 
 FfmpegVideoDecoder::FfmpegVideoDecoder(const std::string& path) {
+    // FFmpeg writes its own lines to stderr from any thread; what matters comes back as
+    // error codes, which we report.
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { av_log_set_level(AV_LOG_FATAL); });
     // Local files only: a source text never makes the player reach the network.
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
