@@ -123,6 +123,7 @@ void NativeVideoPlayer_Android::Register() {
     std::lock_guard lock(registry.lock);
     state_->eventId = registry.nextEventId++;
     registry.entries[state_->eventId] = state_;
+    registered_ = true;
 }
 
 void NativeVideoPlayer_Android::Unregister(int eventId) {
@@ -211,10 +212,12 @@ void NativeVideoPlayer_Android::Release() {
         }
     }
     texture_.reset();
-    if (!destroyIssued && state_->eventId >= 0) {
+    // With a destroy event on its way, the render thread unregisters.
+    if (registered_ && !destroyIssued) {
         Unregister(state_->eventId);
         state_->eventId = -1;
     }
+    registered_ = false;
 }
 
 void NativeVideoPlayer_Android::CreateBlitEvent(int eventId) {

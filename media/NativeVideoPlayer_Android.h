@@ -81,6 +81,7 @@ private:
     std::shared_ptr<Host::Texture> texture_;
     bool ready_ = true;
     bool failed_ = false;
+    bool registered_ = false;
 };
 
 }  // namespace Quillane::Player
