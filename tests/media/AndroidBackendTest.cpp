@@ -18,6 +18,8 @@ protected:
         Host::Graphics::Install(context.Get(), std::make_shared<Host::NullDevice>(), 8, 8);
         Install(GraphicsApi::OpenGLES3);
     }
+    // The render thread catches up, so nothing of a test stays in the registry.
+    void TearDown() override { render->RunPending(); }
     void Install(GraphicsApi api) {
         render = std::make_shared<FakeRenderThread>(api);
         auto& platform = context.Get().Get<AndroidVideoPlatform>();
