@@ -253,6 +253,19 @@ TEST_F(NativeVideoPlayerTest, TheGlobalVolumeReachesEveryLoadedPlayer) {
     EXPECT_EQ(script.volumes.back(), 0.25f) << "a new player starts at the global volume";
 }
 
+TEST_F(NativeVideoPlayerTest, AnAddressTheBackEndOpensIsRegisteredLikeAFile) {
+    script.loadUrl = true;
+    NativeVideoPlayer player;
+    int ready = 0;
+    ASSERT_TRUE(player.Load(std::string("http://127.0.0.1/clip.mp4"), false, [&] { ++ready; }));
+    EXPECT_EQ(script.calls, std::vector<std::string>{"LoadUrl http://127.0.0.1/clip.mp4"});
+    EXPECT_EQ(script.volumes, std::vector<float>{1.0f});
+    FirstFrame();
+    host.RunFrame();
+    EXPECT_EQ(ready, 1) << "the per-frame step runs for an address too";
+    EXPECT_EQ(player.GetWidth(), 4);
+}
+
 TEST_F(NativeVideoPlayerTest, Md5HexIsThirtyTwoLowerCaseDigits) {
     const std::string abc = "abc";
     EXPECT_EQ(NativeVideoPlayer::Md5Hex(std::vector<std::uint8_t>(abc.begin(), abc.end())),
