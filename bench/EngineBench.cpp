@@ -3,15 +3,21 @@
 #include "host/ScopedContext.h"
 #include "resources/ResProviders.h"
 #include "resources/TypedResource.h"
+#include "runtime/Audio.h"
+#include "runtime/BacklogRecorder.h"
+#include "runtime/Content.h"
 #include "runtime/Engine.h"
 #include "runtime/Experimental.h"
 #include "runtime/General.h"
 #include "runtime/InputHandler.h"
 #include "runtime/ModuleComponent.h"
-#include "runtime/commands/AudioCommands.h"
+#include "runtime/QTE.h"
 #include "runtime/commands/FlowCommands.h"
+#include "runtime/commands/Scene2DCommands.h"
 #include "runtime/commands/UiCommands.h"
 #include "tests/support/ChapterBuilder.h"
+#include "tests/support/ProbeModule.h"
+#include "tests/support/RecordingGameUi.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,20 +41,21 @@ public:
     void Release() override { Value.reset(); }
 };
 
-// A module of the usual shape: collects the sound files, schedules the sounds and takes
-// taps; its per-frame work is a little arithmetic.
+// A module of the usual shape: collects its files, schedules its commands and takes taps;
+// its per-frame work is a little arithmetic. It plays the video commands, which no
+// built-in module of the benchmark handles, so its files are its own.
 template <int Tag>
 class Worker final : public ModuleComponent, public InputHandler {
 public:
     void CollectResources(const CommandList& commands, IResourceRegistry& registry) override {
         for (const auto& command : commands) {
-            if (auto* sound = dynamic_cast<const Commands::Audio::PlaySFX*>(command.get())) registry.Add<Clip>({sound->name});
+            if (auto* sound = dynamic_cast<const Commands::Scene2D::Video*>(command.get())) registry.Add<Clip>({sound->path});
         }
     }
     bool Apply(Timeline& timeline, const std::shared_ptr<Command>& command, IResourceGetter& resources) override {
-        auto* sound = dynamic_cast<const Commands::Audio::PlaySFX*>(command.get());
+        auto* sound = dynamic_cast<const Commands::Scene2D::Video*>(command.get());
         if (!sound) return false;
-        std::shared_ptr<int> clip = resources.Get<std::shared_ptr<int>>({sound->name});
+        std::shared_ptr<int> clip = resources.Get<std::shared_ptr<int>>({sound->path});
         timeline.AddEvent(command->id, command->startTime, [this, clip](float) { played += clip ? *clip : 0; });
         return true;
     }
@@ -63,17 +70,28 @@ public:
 struct Story {
     Story() : engine(host.CreateObject("Engine").AddComponent<Engine>()) {
         ResProviders::SetCurrent(std::make_shared<NoFiles>());
+        // The built-in modules, as the player registers them.
+        host.CreateObject("Content").AddComponent<Content>();
+        host.CreateObject("QTE").AddComponent<QTE>();
+        host.CreateObject("Audio").AddComponent<Audio>();
         host.CreateObject("General").AddComponent<General>();
         host.CreateObject("Experimental").AddComponent<Experimental>();
+        Engine::RegisterModule(std::make_shared<BacklogRecorder>(), true, 0);
+        Content::SetGameUi(&screen);
         host.CreateObject("W1").AddComponent<Worker<1>>();
         host.CreateObject("W2").AddComponent<Worker<2>>();
         host.CreateObject("W3").AddComponent<Worker<3>>();
         input.SetScreenSize(1280, 720);
     }
-    ~Story() { ResProviders::Reset(); }
+    ~Story() {
+        Content::SetGameUi(nullptr);
+        ResProviders::Reset();
+    }
 
     Host::ScopedContext context;
     Host::Host host;
+    Testing::Journal journal;
+    Testing::RecordingGameUi screen{journal, host.GetClock()};
     Engine& engine;
     Host::Input input;
 };
@@ -81,7 +99,7 @@ struct Story {
 using Testing::Make;
 
 // (a) One state of 500 commands, prepared again and again: expansion of 100 dialogue
-// lines, collection and take-over of 100 sound files (loaded once, before the loop), every
+// lines, collection and take-over of 100 files (loaded once, before the loop), every
 // module's Apply, installation and the first Tick.
 void EnginePrepareState(benchmark::State& state) {
     Story story;
@@ -94,8 +112,8 @@ void EnginePrepareState(benchmark::State& state) {
         auto line = Make<Commands::Content>("line" + n, t + 0.5f);
         line->speaker = "Ann";
         line->text = "A line of dialogue";
-        auto sound = Make<Commands::Audio::PlaySFX>("sfx" + n, t + 0.1f);
-        sound->name = "sfx/" + n + ".ogg";
+        auto sound = Make<Commands::Scene2D::Video>("video" + n, t + 0.1f);
+        sound->path = "video/" + n + ".mp4";
         auto expression = Make<Commands::Expression>("expr" + n, t + 0.2f);
         expression->expression = "n++";
         playing->commands.push_back(Make<Commands::UI::HideText>("hide" + n, t));
@@ -113,9 +131,10 @@ void EnginePrepareState(benchmark::State& state) {
 }
 BENCHMARK(EnginePrepareState)->Unit(benchmark::kMicrosecond);
 
-// (b) The steady frame of the driver with General, Experimental and three workers, ticked
+// (b) The steady frame of the driver with the built-in modules (Content, QTE, Audio,
+// General, Experimental, the backlog) and three workers, ticked
 // at 30 frames a second. Argument 0: the reader is reading, the state holds at a wait.
-// Argument 1: a minute of 2,000 events with a sound every half second, looping through two
+// Argument 1: a minute of 2,000 events with a file-playing command every half second, looping through two
 // jumps (the timeline's walk over the events dominates there).
 void EngineFrame(benchmark::State& state) {
     const bool busy = state.range(0) != 0;
@@ -131,8 +150,8 @@ void EngineFrame(benchmark::State& state) {
     for (int i = 0; i < 2000; ++i) {
         const float t = 0.01f + 59.0f * static_cast<float>(i) / 2000.0f;
         if (i % 15 == 0) {
-            auto sound = Make<Commands::Audio::PlaySFX>("sfx" + std::to_string(i), t);
-            sound->name = "sfx/" + std::to_string(i % 4) + ".ogg";
+            auto sound = Make<Commands::Scene2D::Video>("video" + std::to_string(i), t);
+            sound->path = "video/" + std::to_string(i % 4) + ".mp4";
             playing->commands.push_back(std::move(sound));
         } else {
             playing->commands.push_back(Make<Commands::UI::HideText>("e" + std::to_string(i), t));
