@@ -56,6 +56,9 @@ std::optional<float> TexelProbe::Alpha(const Host::Texture& texture, int x, int 
     const LentTarget target(graphics->Temporaries(), graphics->Temporaries().Get(1, 1, Host::TextureFormat::RGBA8));
     Host::GraphicsDevice& device = graphics->Device();
     device.BeginTarget(target.Get().Target(), 1, 1);
+    // Blending keeps the alpha already there (alpha accumulates coverage), and a pooled
+    // target holds whatever its last user left.
+    device.Clear(Host::Color::Clear());
     device.Draw(call);
     std::array<float, 4> texel{};
     device.ReadPixels(target.Get().Target(), 1, 1, texel);
