@@ -3,9 +3,11 @@
 #include "runtime/RuntimeRecords.h"
 #include "scene/AnchorNode.h"
 #include "scene/AnimationNode.h"
+#include "scene/ImageNode.h"
 #include "scene/LayerDescription.h"
 #include "scene/NodeDescription.h"
 #include "scene/Scene2DData.h"
+#include "scene/SequenceNode.h"
 #include "scene/TransformNode.h"
 #include "scene/VariantsNode.h"
 
@@ -23,6 +25,9 @@ TypeRegistry BuildSceneRecords() {
     registry.Add<AnchorNode::Description>();
     registry.Add<VariantsNode::Description>();
     registry.Add<AnimationNode::Description>();
+    registry.Add<ImageNode::Description>();
+    registry.Add<SequenceNode::Description>();
+    registry.Add<SequenceNode::Frame>();
     return registry;
 }
 
