@@ -63,25 +63,17 @@ void On(Scene2D& scene, F schedule) {
 
 void ScheduleMove(Timeline& timeline, const SceneHandle& handle, const std::shared_ptr<const Cmd::MoveCamera>& command,
                   std::int32_t priority) {
-    if (TimedSchedule::IsShort(command->time)) {
-        TimedSchedule::Now(timeline, command->id, command->startTime, [handle, command] {
-            WithScene(handle, [&](Scene2D& scene) { PlaceCamera(scene, CameraCommands::ResolveTarget(scene, *command)); });
-        });
-        return;
-    }
+    const auto place = [handle, command] {
+        WithScene(handle, [&](Scene2D& scene) { PlaceCamera(scene, CameraCommands::ResolveTarget(scene, *command)); });
+    };
+    // From the camera target, which holds still until the end; the target is taken anew.
     const auto step = [handle, command](float t) {
         WithScene(handle, [&](Scene2D& scene) {
             CameraCommands::LerpCamera(scene, scene.cameraTarget, CameraCommands::ResolveTarget(scene, *command), t);
         });
     };
-    const auto settle = [handle, command] {
-        WithScene(handle, [&](Scene2D& scene) {
-            const Placement target = CameraCommands::ResolveTarget(scene, *command);
-            if (target.IsFinite()) scene.cameraTarget = target;
-        });
-    };
-    TimedSchedule::Over(timeline, command->id, command->startTime, command->time, command->easing, priority, step,
-                        settle);
+    TimedSchedule::Timed(timeline, *command, command->time, command->easing, priority, place, step,
+                         TimedSchedule::Ending::Settle);
 }
 
 bool Names(const std::vector<std::string>& names, const std::string& name) {
@@ -96,19 +88,15 @@ void ForNamedLayers(Scene2D& scene, const std::vector<std::string>& names, F&& f
 }
 
 void ScheduleColour(Timeline& timeline, const SceneHandle& handle, const std::shared_ptr<const Cmd::CameraColor>& command) {
-    const Cmd::CameraColor& c = *command;
-    if (TimedSchedule::IsShort(c.time)) {
-        TimedSchedule::Now(timeline, c.id, c.startTime, [handle, command] {
-            WithScene(handle, [&](Scene2D& scene) {
-                ForNamedLayers(scene, command->layers, [&](SceneLayer& layer) {
-                    layer.colour = layer.baseColour = {command->r, command->g, command->b, 1};
-                    layer.saturation = layer.baseSaturation = command->saturation;
-                    scene.ApplyColor(layer);
-                });
+    const auto now = [handle, command] {
+        WithScene(handle, [&](Scene2D& scene) {
+            ForNamedLayers(scene, command->layers, [&](SceneLayer& layer) {
+                layer.colour = layer.baseColour = {command->r, command->g, command->b, 1};
+                layer.saturation = layer.baseSaturation = command->saturation;
+                scene.ApplyColor(layer);
             });
         });
-        return;
-    }
+    };
     const auto step = [handle, command](float t) {
         WithScene(handle, [&](Scene2D& scene) {
             ForNamedLayers(scene, command->layers, [&](SceneLayer& layer) {
@@ -118,15 +106,8 @@ void ScheduleColour(Timeline& timeline, const SceneHandle& handle, const std::sh
             });
         });
     };
-    const auto settle = [handle, command] {
-        WithScene(handle, [&](Scene2D& scene) {
-            ForNamedLayers(scene, command->layers, [&](SceneLayer& layer) {
-                layer.baseColour = {command->r, command->g, command->b, 1};
-                layer.baseSaturation = command->saturation;
-            });
-        });
-    };
-    TimedSchedule::Over(timeline, c.id, c.startTime, c.time, Easing::Linear, 0, step, settle);
+    TimedSchedule::Timed(timeline, *command, command->time, Easing::Linear, 0, now, step,
+                         TimedSchedule::Ending::Settle);
 }
 
 }  // namespace

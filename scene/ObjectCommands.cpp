@@ -95,10 +95,7 @@ void ScheduleMove(Timeline& timeline, const SceneHandle& handle, const std::shar
             if (target.IsFinite()) Place(object, target);
         });
     };
-    if (TimedSchedule::IsShort(command->time)) {
-        TimedSchedule::Now(timeline, command->id, command->startTime, place);
-        return;
-    }
+    // The target is taken anew on every step, so a moving target is tracked.
     const auto move = [handle, command](float t) {
         WithObject(handle, *command, [&](Scene2D& scene, SceneObject& object) {
             const Placement target = ObjectCommands::ResolveTarget(scene, *command);
@@ -108,28 +105,19 @@ void ScheduleMove(Timeline& timeline, const SceneHandle& handle, const std::shar
             object.Root().SetScale(from.scale + (target.scale - from.scale) * t);
         });
     };
-    const auto settle = [handle, command] {
-        WithObject(handle, *command, [&](Scene2D& scene, SceneObject& object) {
-            const Placement target = ObjectCommands::ResolveTarget(scene, *command);
-            if (target.IsFinite()) object.moveOrigin = target;
-        });
-    };
-    TimedSchedule::Over(timeline, command->id, command->startTime, command->time, command->easing, 0, move, settle);
+    TimedSchedule::Timed(timeline, *command, command->time, command->easing, 0, place, move,
+                         TimedSchedule::Ending::Settle);
 }
 
 void ScheduleColour(Timeline& timeline, const SceneHandle& handle,
                     const std::shared_ptr<const Cmd::SetObjectColor>& command) {
-    const Cmd::SetObjectColor& c = *command;
-    if (TimedSchedule::IsShort(c.time)) {
-        TimedSchedule::Now(timeline, c.id, c.startTime, [handle, command] {
-            WithObject(handle, *command, [&](Scene2D& scene, SceneObject& object) {
-                object.colour = object.baseColour = {command->r, command->g, command->b, 1};
-                object.saturation = object.baseSaturation = command->saturation;
-                scene.ApplyColor(object);
-            });
+    const auto now = [handle, command] {
+        WithObject(handle, *command, [&](Scene2D& scene, SceneObject& object) {
+            object.colour = object.baseColour = {command->r, command->g, command->b, 1};
+            object.saturation = object.baseSaturation = command->saturation;
+            scene.ApplyColor(object);
         });
-        return;
-    }
+    };
     const auto step = [handle, command](float t) {
         WithObject(handle, *command, [&](Scene2D& scene, SceneObject& object) {
             object.colour = Tint::Colour(object.baseColour, command->r, command->g, command->b, t);
@@ -137,13 +125,27 @@ void ScheduleColour(Timeline& timeline, const SceneHandle& handle,
             scene.ApplyColor(object);
         });
     };
-    const auto settle = [handle, command] {
-        WithObject(handle, *command, [&](Scene2D&, SceneObject& object) {
-            object.baseColour = {command->r, command->g, command->b, 1};
-            object.baseSaturation = command->saturation;
-        });
+    TimedSchedule::Timed(timeline, *command, command->time, Easing::Linear, 0, now, step,
+                         TimedSchedule::Ending::Settle);
+}
+
+void ScheduleAnimate(Timeline& timeline, const SceneHandle& handle,
+                     const std::shared_ptr<const Cmd::AnimateObject>& command) {
+    const auto now = [handle, command] {
+        WithObject(handle, *command,
+                   [&](Scene2D&, SceneObject& object) { object.Root().Animate(command->animation, -1); });
     };
-    TimedSchedule::Over(timeline, c.id, c.startTime, c.time, Easing::Linear, 0, step, settle);
+    const auto step = [handle, command](float t) {
+        WithObject(handle, *command,
+                   [&](Scene2D&, SceneObject& object) { object.Root().Animate(command->animation, t); });
+    };
+    TimedSchedule::Timed(timeline, *command, command->time, Easing::Linear, 0, now, step, TimedSchedule::Ending::None);
+}
+
+// An event at the command's start that runs step (scene, object) on the object it names.
+template <class C, class F>
+void AtStart(Timeline& timeline, const SceneHandle& handle, const std::shared_ptr<const C>& command, F step) {
+    TimedSchedule::Now(timeline, *command, [handle, command, step] { WithObject(handle, *command, step); });
 }
 
 }  // namespace
@@ -160,23 +162,19 @@ void ObjectCommands::Install(Scene2D& scene) {
                                  std::shared_ptr<const Cmd::AddObject> command, IResourceGetter& resources) {
         // A state's timeline plays only while its resources are the engine's, so the set
         // outlives every step that runs.
-        TimedSchedule::Now(timeline, command->id, command->startTime, [handle, command, &resources] {
-            WithObject(handle, *command,
-                       [&](Scene2D& scene, SceneObject& object) { Add(scene, object, resources, *command); });
+        AtStart(timeline, handle, command, [command, &resources](Scene2D& scene, SceneObject& object) {
+            Add(scene, object, resources, *command);
         });
     });
     On<Cmd::SetObjectVars>(scene, [](Timeline& timeline, const SceneHandle& handle,
                                      std::shared_ptr<const Cmd::SetObjectVars> command, IResourceGetter& resources) {
-        TimedSchedule::Now(timeline, command->id, command->startTime, [handle, command, &resources] {
-            WithObject(handle, *command,
-                       [&](Scene2D& scene, SceneObject& object) { SetVariables(scene, object, resources, *command); });
+        AtStart(timeline, handle, command, [command, &resources](Scene2D& scene, SceneObject& object) {
+            SetVariables(scene, object, resources, *command);
         });
     });
     On<Cmd::RemoveObject>(scene, [](Timeline& timeline, const SceneHandle& handle,
                                     std::shared_ptr<const Cmd::RemoveObject> command, IResourceGetter&) {
-        TimedSchedule::Now(timeline, command->id, command->startTime, [handle, command] {
-            WithObject(handle, *command, [](Scene2D&, SceneObject& object) { object.Root().Show(false); });
-        });
+        AtStart(timeline, handle, command, [](Scene2D&, SceneObject& object) { object.Root().Show(false); });
     });
     const auto move = [](Timeline& timeline, const SceneHandle& handle,
                          std::shared_ptr<const Cmd::MoveObject> command, IResourceGetter&) {
@@ -187,7 +185,7 @@ void ObjectCommands::Install(Scene2D& scene) {
     On<Cmd::FollowObject>(scene, [](Timeline& timeline, const SceneHandle& handle,
                                     std::shared_ptr<const Cmd::FollowObject> command, IResourceGetter&) {
         // Priority 1: after the frame's ordinary moves, so the follower sees where its
-        // target is now.
+        // target is now. Every step places it, whatever t.
         timeline.AddLerp(command->id, command->startTime, command->time,
                          [handle, command](float) {
                              WithObject(handle, *command, [&](Scene2D& scene, SceneObject& object) {
@@ -199,18 +197,15 @@ void ObjectCommands::Install(Scene2D& scene) {
     });
     On<Cmd::FlipObject>(scene, [](Timeline& timeline, const SceneHandle& handle,
                                   std::shared_ptr<const Cmd::FlipObject> command, IResourceGetter&) {
-        TimedSchedule::Now(timeline, command->id, command->startTime, [handle, command] {
-            WithObject(handle, *command,
-                       [](Scene2D&, SceneObject& object) { object.Root().SetFlip(!object.Root().GetFlip()); });
-        });
+        AtStart(timeline, handle, command,
+                [](Scene2D&, SceneObject& object) { object.Root().SetFlip(!object.Root().GetFlip()); });
     });
     On<Cmd::PushObjectFront>(scene, [](Timeline& timeline, const SceneHandle& handle,
                                        std::shared_ptr<const Cmd::PushObjectFront> command, IResourceGetter&) {
-        TimedSchedule::Now(timeline, command->id, command->startTime, [handle, command] {
-            WithObject(handle, *command, [](Scene2D& scene, SceneObject& object) {
-                object.drawOrder = scene.ObjectCount();
-                scene.UpdateDrawOrder();
-            });
+        AtStart(timeline, handle, command, [](Scene2D& scene, SceneObject& object) {
+            // The ranks are written back, so the count is above every other object's.
+            object.drawOrder = scene.ObjectCount();
+            scene.UpdateDrawOrder();
         });
     });
     On<Cmd::SetObjectColor>(scene, [](Timeline& timeline, const SceneHandle& handle,
@@ -219,24 +214,11 @@ void ObjectCommands::Install(Scene2D& scene) {
     });
     On<Cmd::AnimateObject>(scene, [](Timeline& timeline, const SceneHandle& handle,
                                      std::shared_ptr<const Cmd::AnimateObject> command, IResourceGetter&) {
-        if (TimedSchedule::IsShort(command->time)) {
-            TimedSchedule::Now(timeline, command->id, command->startTime, [handle, command] {
-                WithObject(handle, *command,
-                           [&](Scene2D&, SceneObject& object) { object.Root().Animate(command->animation, -1); });
-            });
-            return;
-        }
-        const auto step = [handle, command](float t) {
-            WithObject(handle, *command,
-                       [&](Scene2D&, SceneObject& object) { object.Root().Animate(command->animation, t); });
-        };
-        TimedSchedule::Over(timeline, command->id, command->startTime, command->time, Easing::Linear, 0, step, {});
+        ScheduleAnimate(timeline, handle, command);
     });
     On<Cmd::SetObjectClickable>(scene, [](Timeline& timeline, const SceneHandle& handle,
                                           std::shared_ptr<const Cmd::SetObjectClickable> command, IResourceGetter&) {
-        TimedSchedule::Now(timeline, command->id, command->startTime, [handle, command] {
-            WithObject(handle, *command, [&](Scene2D&, SceneObject& object) { object.nextId = command->nextID; });
-        });
+        AtStart(timeline, handle, command, [command](Scene2D&, SceneObject& object) { object.nextId = command->nextID; });
     });
 }
 

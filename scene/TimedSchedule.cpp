@@ -4,14 +4,19 @@
 
 namespace Quillane::Player {
 
-void TimedSchedule::Now(Timeline& timeline, const std::string& id, float start, Action now) {
-    timeline.AddEvent(id, start, [now = std::move(now)](float) { now(); });
+void TimedSchedule::Now(Timeline& timeline, const Command& command, Action now) {
+    timeline.AddEvent(command.id, command.startTime, [now = std::move(now)](float) { now(); });
 }
 
-void TimedSchedule::Over(Timeline& timeline, const std::string& id, float start, float time, Easing easing,
-                         std::int32_t priority, Step step, Action end) {
-    timeline.AddLerp(id, start, time, easing, std::move(step), priority);
-    if (end) timeline.AddEvent({}, start + time, [end = std::move(end)](float) { end(); });
+void TimedSchedule::Timed(Timeline& timeline, const Command& command, float time, Easing easing,
+                          std::int32_t priority, Action now, Step step, Ending ending) {
+    if (IsShort(time)) {
+        Now(timeline, command, std::move(now));
+        return;
+    }
+    timeline.AddLerp(command.id, command.startTime, time, easing, std::move(step), priority);
+    if (ending == Ending::Settle)
+        timeline.AddEvent({}, command.startTime + time, [now = std::move(now)](float) { now(); });
 }
 
 }  // namespace Quillane::Player
