@@ -39,8 +39,11 @@ Placement ResolveAnchor(const Scene2D& scene, std::string_view targetId, std::st
     return {p.x - halfW, p.y - halfH, root.GetScale()};
 }
 
+// A placement the camera cannot take (a zoom not above 0, a value that is not a number)
+// is not kept as the camera target either: every timed move would start from it and
+// do nothing.
 void PlaceCamera(Scene2D& scene, const Placement& target) {
-    if (!target.IsFinite()) return;
+    if (!target.IsFinite() || !(target.scale > 0)) return;
     scene.SetCamera({target.x, target.y}, target.scale);
     scene.cameraTarget = target;
 }
