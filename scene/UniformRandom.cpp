@@ -13,8 +13,7 @@ float UniformRandom::Spread(float amount) {
 MersenneRandom::MersenneRandom() : engine_(std::random_device{}()) {}
 
 float MersenneRandom::Range(float low, float high) {
-    // The unit draw is in [0, 1), so high itself is reachable only through rounding; the
-    // spread is symmetric enough for a shake.
+    // A unit draw in [0, 1): high itself comes only through rounding, which a shake never shows.
     const float unit = std::generate_canonical<float, 24>(engine_);
     return low + (high - low) * unit;
 }
