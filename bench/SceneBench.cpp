@@ -102,5 +102,38 @@ void BM_SceneBringToFront(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneBringToFront)->Unit(benchmark::kMicrosecond);
 
+// One frame of a state in which every object moves to the next one's anchor (the
+// targets taken anew each step), the camera follows the first object and shakes.
+void BM_SceneCommandsFrame(benchmark::State& state) {
+    namespace Cmd = Commands::Scene2D;
+    SceneBench bench;
+    for (int i = 0; i < SceneBench::Objects; ++i) {
+        auto move = std::make_shared<Cmd::MoveObjectID>();
+        move->objectID = "o" + std::to_string(i);
+        move->targetID = "o" + std::to_string((i + 1) % SceneBench::Objects);
+        move->anchor = "head-chars";
+        move->time = 1e6f;
+        move->easing = Easing::QuadInOut;
+        bench.scene->Apply(bench.timeline, move, bench.resources);
+    }
+    auto follow = std::make_shared<Cmd::CameraFollow>();
+    follow->targetID = "o0";
+    follow->anchor = "body-fx";
+    follow->time = 1e6f;
+    bench.scene->Apply(bench.timeline, follow, bench.resources);
+    auto shake = std::make_shared<Cmd::ShakeCamera>();
+    shake->layers = {"chars", "fx"};
+    shake->amountX = 4;
+    shake->amountY = 2;
+    shake->time = 1e6f;
+    bench.scene->Apply(bench.timeline, shake, bench.resources);
+    bench.timeline.Tick(1.0f / 30);
+    const std::uint64_t before = Bench::AllocationCount();
+    for (auto _ : state) bench.timeline.Tick(1.0f / 30);
+    state.counters["allocations/frame"] = benchmark::Counter(
+        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_SceneCommandsFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace Quillane::Player

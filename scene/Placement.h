@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace Quillane::Player {
 
 // A position and uniform scale in canvas units: where a move left an object, or the
@@ -8,6 +10,10 @@ struct Placement {
     float x = 0.0f;
     float y = 0.0f;
     float scale = 1.0f;
+
+    // A placement with a value that is not a number would leave an object (and every
+    // later move that starts from it) nowhere; moves skip such targets.
+    bool IsFinite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(scale); }
 };
 
 }  // namespace Quillane::Player

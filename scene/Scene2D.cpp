@@ -11,6 +11,8 @@
 #include "host/Log.h"
 #include "host/graphics/Graphics.h"
 #include "runtime/Engine.h"
+#include "scene/CameraCommands.h"
+#include "scene/ObjectCommands.h"
 #include "scene/Scene2DState.h"
 
 namespace Quillane::Player {
@@ -57,6 +59,9 @@ void Scene2D::Awake() {
     imposter.SetBackgroundColor(Host::Color::Clear());
     imposterCamera_ = imposter;
     sceneRenderCamera_ = makeCamera("SceneRenderCamera", sceneMask, false);
+
+    ObjectCommands::Install(*this);
+    CameraCommands::Install(*this, std::make_shared<MersenneRandom>());
 }
 
 Scene2D& Scene2D::RequireInstance(const char* what) {

@@ -5,7 +5,8 @@
 //
 // Entry points for the parts built on it:
 // - Object commands: register a handler per command class with SetCommandHandler; Apply
-//   calls it with the state's timeline and resources. Steps find their object with
+//   calls it with the state's timeline and resources. Awake installs those of
+//   ObjectCommands and CameraCommands. Steps find their object with
 //   FindObject and drive the SceneObject's fields (drawOrder, moveOrigin, colour and
 //   baseColour, saturation and baseSaturation, variables, nextId) and its root
 //   (SetPosition and SetScale in canvas units, SetZ, SetFlip, ResetTransform, Show,

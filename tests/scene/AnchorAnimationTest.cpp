@@ -20,15 +20,6 @@ using Scene2DNodes::VariantsNode;
 
 class AnchorAnimationTest : public Testing::SceneFixture {
 protected:
-    static Description Anchor(std::string id, std::string layer, float x, float y, float scale) {
-        auto anchor = std::make_shared<AnchorNode::Description>();
-        anchor->id = std::move(id);
-        anchor->layer = std::move(layer);
-        anchor->x = x;
-        anchor->y = y;
-        anchor->scale = scale;
-        return anchor;
-    }
     static Description Animation(std::string id, std::string target, std::string animation) {
         auto node = std::make_shared<AnimationNode::Description>();
         node->id = std::move(id);

@@ -40,6 +40,11 @@ public:
         log_.colours[description_->id] = colour;
         log_.saturations[description_->id] = saturation;
     }
+    void Animate(std::string_view animation, float t) override {
+        std::ostringstream line;
+        line << description_->id << ' ' << animation << ' ' << t;
+        log_.animations.push_back(line.str());
+    }
     bool HitTest(Host::Vector2 point) override {
         Host::GameObject* object = object_.Get();
         if (!object) return false;

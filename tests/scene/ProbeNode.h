@@ -21,6 +21,8 @@ struct ProbeLog {
     std::map<std::string, int> destroys;
     std::map<std::string, Host::Color> colours;
     std::map<std::string, float> saturations;
+    // "<probe id> <animation> <t>", in the order asked.
+    std::vector<std::string> animations;
     // "<skeleton id> <animation> <track> <weight> <speed> <mix> <loop>"
     std::vector<std::string> plays;
 };

@@ -71,6 +71,40 @@ TEST_F(Scene2DFrameTest, ATapOnAClickableObjectJumpsToItsNextIdOnce) {
     EXPECT_EQ(Scene().FindObject("b"), nullptr) << "state B does not add the button";
 }
 
+TEST_F(Scene2DFrameTest, TheStatesClickableCommandMakesTheObjectTakeOneTap) {
+    namespace Cmd = Commands::Scene2D;
+    const auto clickable = [](std::string nextId, float at) {
+        auto command = Testing::Make<Cmd::SetObjectClickable>("click", at);
+        command->objectID = "b";
+        command->nextID = std::move(nextId);
+        return command;
+    };
+    const auto remove = [](float at) {
+        auto command = Testing::Make<Cmd::RemoveObject>("remove", at);
+        command->objectID = "b";
+        return command;
+    };
+    struct Case {
+        const char* what;
+        CommandList commands;
+        bool jumps;
+    };
+    const Case cases[] = {
+        {"clickable", {Add("b", "button"), clickable("B", 0)}, true},
+        {"not yet clickable", {Add("b", "button"), clickable("B", 3)}, false},
+        {"no next id", {Add("b", "button"), clickable("", 0)}, false},
+        {"removed", {Add("b", "button"), clickable("B", 0), remove(0)}, false},
+        {"added again after", {Add("b", "button"), clickable("B", 0), Add("b", "button")}, false},
+    };
+    for (const Case& c : cases) {
+        Play({Probe("button", "fg", 100, 100, 200, 100)}, c.commands);
+        Frame();
+        Tap(150, 150);
+        Frame();
+        EXPECT_EQ(InStateB(), c.jumps) << c.what;
+    }
+}
+
 TEST_F(Scene2DFrameTest, TheTapIsTakenOnlyOnce) {
     Play({Probe("button", "fg", 100, 100, 200, 100)}, {Add("b", "button")});
     SceneObject* button = Build("b", "button");
@@ -101,14 +135,14 @@ TEST_F(Scene2DFrameTest, OverlappingClickablesGiveTheTapToTheFrontMostOne) {
 TEST_F(Scene2DFrameTest, AFailingObjectUpdateIsLoggedOnceAndTheOthersStillUpdate) {
     auto broken = std::static_pointer_cast<Testing::ProbeNode::Description>(Probe("broken", "bg"));
     broken->throwsOnUpdate = true;
-    Play({broken, Probe("fine", "bg")}, {Add("first", "broken"), Add("second", "fine")});
-    Build("first", "broken");
-    Build("second", "fine");
     Testing::LogCapture capture;
+    // The state's add commands build both objects as it starts.
+    Play({broken, Probe("fine", "bg")}, {Add("first", "broken"), Add("second", "fine")});
     const int before = log.updates["fine"];
+    const int brokenBefore = log.updates["broken"];
     Frame(3);
     EXPECT_EQ(log.updates["fine"] - before, 3);
-    EXPECT_EQ(log.updates["broken"], 3);
+    EXPECT_EQ(log.updates["broken"] - brokenBefore, 3);
     const std::vector<std::string> errors = capture.Texts(Host::LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("first"), std::string::npos);

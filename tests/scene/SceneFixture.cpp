@@ -65,6 +65,16 @@ void SceneFixture::SetVars(const std::string& objectId, const VariableTable& var
     Scene2D::UpdateZORder(object->Root(), scene->ObjectZSpacing());
 }
 
+void SceneFixture::Schedule(const CommandList& commands) {
+    Begin(commands);
+    for (const auto& command : commands) scene->Apply(timeline, command, resources);
+}
+
+void SceneFixture::PlayTo(int milliseconds) {
+    // Half a millisecond over, so the timeline's truncation lands on the very millisecond.
+    timeline.Tick((static_cast<float>(milliseconds - timeline.Position()) + 0.5f) * 0.001f);
+}
+
 SceneFixture::Description SceneFixture::Group(std::string id, float x, float y, float scale,
                                               std::vector<Description> children) {
     auto group = std::make_shared<TransformNode::Description>();
@@ -85,6 +95,16 @@ SceneFixture::Description SceneFixture::Probe(std::string id, std::string layer,
     probe->w = w;
     probe->h = h;
     return probe;
+}
+
+SceneFixture::Description SceneFixture::Anchor(std::string id, std::string layer, float x, float y, float scale) {
+    auto anchor = std::make_shared<AnchorNode::Description>();
+    anchor->id = std::move(id);
+    anchor->layer = std::move(layer);
+    anchor->x = x;
+    anchor->y = y;
+    anchor->scale = scale;
+    return anchor;
 }
 
 std::shared_ptr<Commands::Scene2D::AddObject> SceneFixture::Add(std::string objectId, std::string descriptionId) {

@@ -35,8 +35,15 @@ protected:
     // What the variables step does: the variables merged in and the tree rebuilt.
     void SetVars(const std::string& objectId, const Player::VariableTable& variables);
 
+    // A state on the fixture's timeline: it begins with these commands (the objects they
+    // add exist, hidden) and every command is applied; nothing has played yet.
+    void Schedule(const Player::CommandList& commands);
+    // Plays the timeline on to this many milliseconds after the state's start.
+    void PlayTo(int milliseconds);
+
     static Description Group(std::string id, float x, float y, float scale, std::vector<Description> children);
     static Description Probe(std::string id, std::string layer, float x = 0, float y = 0, float w = 0, float h = 0);
+    static Description Anchor(std::string id, std::string layer, float x, float y, float scale);
     static std::shared_ptr<Player::Commands::Scene2D::AddObject> Add(std::string objectId, std::string descriptionId);
     static std::shared_ptr<Player::Commands::Scene2D::SetObjectVars> Vars(
         std::string objectId, std::initializer_list<std::pair<const std::string, std::string>> variables);
