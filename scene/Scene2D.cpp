@@ -12,6 +12,7 @@
 #include "host/graphics/Graphics.h"
 #include "runtime/Engine.h"
 #include "scene/Scene2DState.h"
+#include "scene/VideoCommand.h"
 
 namespace Quillane::Player {
 
@@ -27,6 +28,7 @@ constexpr float CameraFar = 100000.0f;
 Scene2D::Scene2D() {
     Scene2DGlobals& globals = Scene2DGlobals::Current();
     if (!globals.instance) globals.instance = Host::Handle<Scene2D>(this);
+    VideoCommand::Register(*this);
 }
 
 Scene2D::~Scene2D() = default;

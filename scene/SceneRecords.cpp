@@ -8,6 +8,7 @@
 #include "scene/Scene2DData.h"
 #include "scene/TransformNode.h"
 #include "scene/VariantsNode.h"
+#include "scene/VideoNode.h"
 
 namespace Quillane::Player {
 namespace {
@@ -23,6 +24,7 @@ TypeRegistry BuildSceneRecords() {
     registry.Add<AnchorNode::Description>();
     registry.Add<VariantsNode::Description>();
     registry.Add<AnimationNode::Description>();
+    registry.Add<VideoNode::Description>();
     return registry;
 }
 
