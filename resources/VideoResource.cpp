@@ -37,6 +37,8 @@ void VideoResource::Load(const std::vector<std::string>& names, Completion onCom
     }
 }
 
-void VideoResource::Release() { Value.reset(); }
+void VideoResource::Release() {
+    Value.reset();
+}
 
 }  // namespace Quillane::Player

@@ -14,12 +14,13 @@ using Commands::Scene2D::Video;
 
 void VideoCommand::Register(Scene2D& scene) {
     const Host::Handle<Scene2D> handle(scene);
-    scene.SetCommandHandler(typeid(Video), [handle](Timeline& timeline, const std::shared_ptr<Command>& command,
-                                                    IResourceGetter& resources) {
-        Scene2D* target = handle.Get();
-        const auto* video = dynamic_cast<const Video*>(command.get());
-        return target && video && Apply(*target, timeline, *video, resources);
-    });
+    scene.SetCommandHandler(
+        typeid(Video),
+        [handle](Timeline& timeline, const std::shared_ptr<Command>& command, IResourceGetter& resources) {
+            Scene2D* target = handle.Get();
+            const auto* video = dynamic_cast<const Video*>(command.get());
+            return target && video && Apply(*target, timeline, *video, resources);
+        });
     scene.AddResourceCollector(&CollectResources);
 }
 
@@ -30,12 +31,13 @@ void VideoCommand::CollectResources(const CommandList& commands, IResourceRegist
     }
 }
 
-bool VideoCommand::Apply(Scene2D& scene, Timeline& timeline, const Video& command, IResourceGetter& resources) {
+bool VideoCommand::Apply(Scene2D& scene, Timeline& timeline, const Video& command,
+                         IResourceGetter& resources) {
     // Values are copied: the step must not point into the command record.
     const std::string objectId = "video_" + Host::IdSource::Current().NewId();
     timeline.AddEvent(command.id, command.startTime,
-                      [scene = Host::Handle<Scene2D>(scene), objectId, path = command.path, layer = command.layer,
-                       resources = &resources](float) {
+                      [scene = Host::Handle<Scene2D>(scene), objectId, path = command.path,
+                       layer = command.layer, resources = &resources](float) {
                           if (Scene2D* target = scene.Get()) Play(*target, objectId, path, layer, *resources);
                       });
     return true;

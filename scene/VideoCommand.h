@@ -27,8 +27,8 @@ public:
                       IResourceGetter& resources);
     // The step itself; nothing when the object exists already (a repeated event) or the
     // scene has no objects map or no such layer.
-    static void Play(Scene2D& scene, const std::string& objectId, const std::string& path, const std::string& layer,
-                     IResourceGetter& resources);
+    static void Play(Scene2D& scene, const std::string& objectId, const std::string& path,
+                     const std::string& layer, IResourceGetter& resources);
 };
 
 }  // namespace Quillane::Player

@@ -49,7 +49,8 @@ namespace {
 // without a frame (a failed load, or a release first), and possibly after the node went:
 // the object is then gone or going, and nothing is done.
 void ShowFirstFrame(const NativeVideoPlayer& player, const VideoNode::Description& description,
-                    const Host::Handle<Host::GameObject>& handle, const std::shared_ptr<Host::Material>& material) {
+                    const Host::Handle<Host::GameObject>& handle,
+                    const std::shared_ptr<Host::Material>& material) {
     Host::GameObject* object = handle.Get();
     if (!object || object->IsDestroying()) return;
     const int videoWidth = player.GetWidth();
@@ -87,7 +88,9 @@ VideoNode::QuadRect VideoNode::PlaceQuad(const Description& description, int vid
     return quad;
 }
 
-DescriptionSpan VideoNode::GetChildren(const NodeDescription&, const VariableTable&) { return {}; }
+DescriptionSpan VideoNode::GetChildren(const NodeDescription&, const VariableTable&) {
+    return {};
+}
 
 void VideoNode::Preload(IResourceRegistry& registry, const NodeDescription& description) {
     const auto* video = dynamic_cast<const Description*>(&description);
@@ -136,7 +139,8 @@ Node* VideoNode::Create(IResourceGetter& resources, const std::shared_ptr<NodeDe
     }
     // Playing from here on while the object is active in the hierarchy.
     object.AddComponent<VideoNodePlayback>(player);
-    return TransformNodeInstance::Attach(parent, std::make_shared<VideoNodeInstance>(video->id, std::move(player), object));
+    return TransformNodeInstance::Attach(
+        parent, std::make_shared<VideoNodeInstance>(video->id, std::move(player), object));
 }
 
 }  // namespace Quillane::Player::Scene2DNodes

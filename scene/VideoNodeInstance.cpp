@@ -10,7 +10,9 @@ VideoNodeInstance::VideoNodeInstance(std::string_view id, std::shared_ptr<Native
                                      Host::GameObject& object)
     : Node(id), player_(std::move(player)), object_(object) {}
 
-VideoNodeInstance::~VideoNodeInstance() { Destroy(); }
+VideoNodeInstance::~VideoNodeInstance() {
+    Destroy();
+}
 
 Host::GameObject* VideoNodeInstance::VideoObject() const {
     Host::GameObject* object = object_.Get();

@@ -17,7 +17,8 @@ class TransformNodeInstance;
 class VideoNodeInstance final : public Node {
 public:
     // The object carries a VideoNodePlayback for this player.
-    VideoNodeInstance(std::string_view id, std::shared_ptr<NativeVideoPlayer> player, Host::GameObject& object);
+    VideoNodeInstance(std::string_view id, std::shared_ptr<NativeVideoPlayer> player,
+                      Host::GameObject& object);
     ~VideoNodeInstance() override;
 
     // The local z of the video object; x and y are kept.
