@@ -14,6 +14,7 @@
 #include "scene/CameraCommands.h"
 #include "scene/ObjectCommands.h"
 #include "scene/Scene2DState.h"
+#include "scene/VideoCommand.h"
 
 namespace Quillane::Player {
 
@@ -29,6 +30,7 @@ constexpr float CameraFar = 100000.0f;
 Scene2D::Scene2D() {
     Scene2DGlobals& globals = Scene2DGlobals::Current();
     if (!globals.instance) globals.instance = Host::Handle<Scene2D>(this);
+    VideoCommand::Register(*this);
 }
 
 Scene2D::~Scene2D() = default;

@@ -10,6 +10,7 @@
 #include "scene/SequenceNode.h"
 #include "scene/TransformNode.h"
 #include "scene/VariantsNode.h"
+#include "scene/VideoNode.h"
 
 namespace Quillane::Player {
 namespace {
@@ -28,6 +29,7 @@ TypeRegistry BuildSceneRecords() {
     registry.Add<ImageNode::Description>();
     registry.Add<SequenceNode::Description>();
     registry.Add<SequenceNode::Frame>();
+    registry.Add<VideoNode::Description>();
     return registry;
 }
 
