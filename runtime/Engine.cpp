@@ -5,6 +5,7 @@
 #include "host/Context.h"
 #include "host/Handle.h"
 #include "host/Host.h"
+#include "runtime/Content.h"
 #include "runtime/CursorWithinScreen.h"
 #include "runtime/UiHitTest.h"
 
@@ -89,6 +90,18 @@ bool Engine::SkipToEnd() {
     if (!engine || !engine->playing_) return false;
     const std::shared_ptr<Timeline> timeline = engine->timeline_;
     return timeline->SkipToEnd();
+}
+
+void Engine::ConfigureContent(bool autoMode, bool tapStopsAuto, bool choicesStopAuto) {
+    ModuleRegistry& registry = ModuleRegistry::Current();
+    for (std::size_t i = 0; i < registry.Size(); ++i) {
+        const ModuleRegistry::Entry entry = registry.At(i);
+        auto* content = dynamic_cast<Content*>(entry.module);
+        if (!content) continue;
+        content->SetAutoMode(autoMode);
+        content->tapStopsAuto = tapStopsAuto;
+        content->choicesStopAuto = choicesStopAuto;
+    }
 }
 
 void Engine::RequestClick() {

@@ -89,6 +89,10 @@ public:
     static VariableTable& GetVariables();
     // Plays the current segment to its end while playing; true when the position moved.
     static bool SkipToEnd();
+    // On every registered Content module: its auto mode (the game UI is told when it
+    // changes), whether a tap in auto mode only stops it, and whether auto mode stays off
+    // after a choice or message window suspended it.
+    static void ConfigureContent(bool autoMode, bool tapStopsAuto, bool choicesStopAuto);
     // A synthetic tap at (-1, -1) for the next dispatch.
     static void RequestClick();
     static void CancelClick();

@@ -1,0 +1,67 @@
+#include "host/Utf16.h"
+
+#include <cstdint>
+
+namespace Quillane::Host {
+namespace {
+
+struct Lead {
+    // Bytes of the whole sequence; 0 for a byte that starts none.
+    std::size_t length;
+    // The range the second byte must lie in (it excludes overlong forms, surrogates and
+    // values beyond U+10FFFF).
+    std::uint8_t low;
+    std::uint8_t high;
+};
+
+Lead LeadOf(std::uint8_t byte) {
+    if (byte >= 0xC2 && byte <= 0xDF) return {2, 0x80, 0xBF};
+    if (byte == 0xE0) return {3, 0xA0, 0xBF};
+    if (byte == 0xED) return {3, 0x80, 0x9F};
+    if (byte >= 0xE1 && byte <= 0xEF) return {3, 0x80, 0xBF};
+    if (byte == 0xF0) return {4, 0x90, 0xBF};
+    if (byte >= 0xF1 && byte <= 0xF3) return {4, 0x80, 0xBF};
+    if (byte == 0xF4) return {4, 0x80, 0x8F};
+    return {0, 0, 0};
+}
+
+}  // namespace
+
+std::size_t Utf16Length(std::string_view utf8) {
+    std::size_t units = 0;
+    std::size_t i = 0;
+    const std::size_t size = utf8.size();
+    while (i < size) {
+        const auto byte = static_cast<std::uint8_t>(utf8[i]);
+        if (byte < 0x80) {
+            ++units;
+            ++i;
+            continue;
+        }
+        const Lead lead = LeadOf(byte);
+        std::size_t next = i + 1;
+        bool whole = lead.length != 0;
+        if (whole) {
+            for (std::size_t k = 1; k < lead.length; ++k, ++next) {
+                if (next >= size) {
+                    whole = false;
+                    break;
+                }
+                const auto continuation = static_cast<std::uint8_t>(utf8[next]);
+                const std::uint8_t low = k == 1 ? lead.low : 0x80;
+                const std::uint8_t high = k == 1 ? lead.high : 0xBF;
+                if (continuation < low || continuation > high) {
+                    whole = false;
+                    break;
+                }
+            }
+        }
+        // A four-byte sequence is a surrogate pair in UTF-16; anything cut short is one
+        // replacement character up to the byte that broke it.
+        units += whole && lead.length == 4 ? 2 : 1;
+        i = next;
+    }
+    return units;
+}
+
+}  // namespace Quillane::Host

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace Quillane::Host {
+
+// Text is UTF-8 throughout, but where the story counts characters (typing, reading delays,
+// input limits) it counts UTF-16 code units, as the stories were measured when written: a
+// character beyond the basic plane counts 2, never half of it 1. Malformed UTF-8 counts 1
+// per maximal invalid subpart, as each would be shown as one replacement character.
+std::size_t Utf16Length(std::string_view utf8);
+
+}  // namespace Quillane::Host
