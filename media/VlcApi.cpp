@@ -1,0 +1,56 @@
+#include "media/VlcApi.h"
+
+#include <dlfcn.h>
+
+namespace Quillane::Player {
+namespace {
+
+const char* DlError() {
+    const char* error = dlerror();
+    return error ? error : "unknown error";
+}
+
+template <class F>
+bool Find(void* library, const char* name, F& slot, VlcApi::Loaded& result) {
+    dlerror();
+    void* symbol = dlsym(library, name);
+    if (!symbol) {
+        result.failure = VlcApi::Failure::FunctionNotFound;
+        result.message = DlError();
+        return false;
+    }
+    slot = reinterpret_cast<F>(symbol);
+    return true;
+}
+
+}  // namespace
+
+VlcApi::Loaded VlcApi::Load(const std::string& libraryName) {
+    Loaded result;
+    void* library = dlopen(libraryName.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        result.failure = Failure::LibraryNotFound;
+        result.message = DlError();
+        return result;
+    }
+    auto api = std::make_shared<VlcApi>();
+    const bool found = Find(library, "libvlc_get_version", api->get_version, result) &&
+                       Find(library, "libvlc_new", api->new_instance, result) &&
+                       Find(library, "libvlc_release", api->release, result) &&
+                       Find(library, "libvlc_log_set", api->log_set, result) &&
+                       Find(library, "libvlc_media_new_path", api->media_new_path, result) &&
+                       Find(library, "libvlc_media_release", api->media_release, result) &&
+                       Find(library, "libvlc_media_player_new_from_media", api->media_player_new_from_media, result) &&
+                       Find(library, "libvlc_media_player_release", api->media_player_release, result) &&
+                       Find(library, "libvlc_video_set_callbacks", api->video_set_callbacks, result) &&
+                       Find(library, "libvlc_video_set_format_callbacks", api->video_set_format_callbacks, result) &&
+                       Find(library, "libvlc_audio_set_volume", api->audio_set_volume, result) &&
+                       Find(library, "libvlc_media_player_play", api->media_player_play, result) &&
+                       Find(library, "libvlc_media_player_set_pause", api->media_player_set_pause, result) &&
+                       Find(library, "libvlc_media_player_stop", api->media_player_stop, result) &&
+                       Find(library, "libvlc_media_player_get_state", api->media_player_get_state, result);
+    if (found) result.api = std::move(api);
+    return result;
+}
+
+}  // namespace Quillane::Player

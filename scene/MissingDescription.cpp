@@ -1,0 +1,14 @@
+#include "scene/MissingDescription.h"
+
+#include "resources/RecordDeclaration.h"
+
+namespace Quillane::Player::Scene2DNodes {
+
+const TypeInfo& MissingDescription::StaticType() {
+    static const TypeInfo type =
+        RecordDeclaration<MissingDescription, NodeDescription>("Quillane.Player.Scene2DNodes.MissingDescription")
+            .Build();
+    return type;
+}
+
+}  // namespace Quillane::Player::Scene2DNodes

@@ -1,0 +1,36 @@
+#include "scene/SceneRecords.h"
+
+#include "runtime/RuntimeRecords.h"
+#include "scene/AnchorNode.h"
+#include "scene/AnimationNode.h"
+#include "scene/LayerDescription.h"
+#include "scene/NodeDescription.h"
+#include "scene/Scene2DData.h"
+#include "scene/TransformNode.h"
+#include "scene/VariantsNode.h"
+
+namespace Quillane::Player {
+namespace {
+
+TypeRegistry BuildSceneRecords() {
+    TypeRegistry registry = RuntimeRecords();
+    registry.Add<Drama::Scene2DData>();
+    registry.Add<LayerDescription>();
+
+    using namespace Scene2DNodes;
+    registry.Add<NodeDescription>();
+    registry.Add<TransformNode::Description>();
+    registry.Add<AnchorNode::Description>();
+    registry.Add<VariantsNode::Description>();
+    registry.Add<AnimationNode::Description>();
+    return registry;
+}
+
+}  // namespace
+
+const TypeRegistry& SceneRecords() {
+    static const TypeRegistry registry = BuildSceneRecords();
+    return registry;
+}
+
+}  // namespace Quillane::Player
