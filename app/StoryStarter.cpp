@@ -25,14 +25,6 @@ void StoryStarter::Play(const Drama::DramaData& drama, std::int32_t episode, std
         done("episode " + std::to_string(episode) + " has no chapter " + std::to_string(chapter));
         return;
     }
-    LocalSave& save = saves_.Save();
-    if (save.episode != episode || save.chapter != chapter) {
-        save.episode = episode;
-        save.chapter = chapter;
-        saves_.ClearCommandId();
-        saves_.Write();
-    }
-
     backlog_ = std::make_shared<BacklogRecorder>(&store_);
     Engine::RegisterModule(backlog_, true, 0);
     handlers_.SetBacklog(backlog_.get());
@@ -43,10 +35,19 @@ void StoryStarter::Play(const Drama::DramaData& drama, std::int32_t episode, std
     }
 
     const std::string path = record->path;
-    ChapterLoader::LoadChapter(path, [this, &drama, path, done = std::move(done)](std::shared_ptr<Chapter> loaded) {
+    ChapterLoader::LoadChapter(path, [this, &drama, episode, chapter, path,
+                                      done = std::move(done)](std::shared_ptr<Chapter> loaded) {
         if (!loaded) {
             done("the chapter file '" + path + "' does not load");
             return;
+        }
+        // Only a chapter that plays replaces the saved place.
+        LocalSave& save = saves_.Save();
+        if (save.episode != episode || save.chapter != chapter) {
+            save.episode = episode;
+            save.chapter = chapter;
+            saves_.ClearCommandId();
+            saves_.Write();
         }
         Engine::SetChapter(std::move(loaded), [this, &drama, done] { Continue(drama, done); });
     });
