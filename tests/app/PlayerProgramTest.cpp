@@ -154,6 +154,8 @@ TEST_F(PlayerProgramTest, BadInputIsOneLineAndStatusOne) {
         {"unknown option", DEMO_STORY_DIR, "", "--transcript --fast"},
         {"bad number", DEMO_STORY_DIR, "", "--transcript --rubies -1"},
         {"prices file that is not JSON", DEMO_STORY_DIR, "", "--prices '" + junk.string() + "'"},
+        {"sound file that can not be made", DEMO_STORY_DIR, "",
+         "--audio-out '" + (dir.Path() / "missing" / "sound.wav").string() + "'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,6 +165,21 @@ TEST_F(PlayerProgramTest, BadInputIsOneLineAndStatusOne) {
         ASSERT_FALSE(run.err.empty());
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     }
+}
+
+// The sound of a headless run goes into a WAV file as long as the story ran: the demo's
+// eight seconds or so at 48 kHz, 16-bit stereo.
+TEST_F(PlayerProgramTest, SoundCanBeCapturedToAWavFile) {
+    const fs::path wav = dir.Path() / "sound.wav";
+    const ProgramRun run = PlayWith(DEMO_STORY_DIR, TestFile("demo.script"), "--audio-out '" + wav.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string bytes = ReadText(wav);
+    ASSERT_GE(bytes.size(), 44u);
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    EXPECT_EQ(bytes.substr(8, 4), "WAVE");
+    const double seconds = static_cast<double>(bytes.size() - 44) / (48000.0 * 4.0);
+    EXPECT_GT(seconds, 5.0);
+    EXPECT_LT(seconds, 15.0);
 }
 
 TEST_F(PlayerProgramTest, AStoryInAZipArchivePlays) {

@@ -10,6 +10,7 @@
 namespace Quillane::Tools {
 
 void ConsoleView::EndLine() {
+    lastNotice_.clear();
     if (lineOpen_) out_ << '\n';
     lineOpen_ = false;
 }
@@ -48,8 +49,10 @@ void ConsoleView::ChapterEnd() {
 }
 
 void ConsoleView::Notice(std::string_view message) {
+    if (!lastNotice_.empty() && message == lastNotice_) return;
     EndLine();
     out_ << "(" << message << ")\n";
+    lastNotice_ = message;
 }
 
 void ConsoleView::Backlog(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <ostream>
+#include <string>
 
 #include "tools/player/PlayerView.h"
 
@@ -37,6 +38,8 @@ private:
     std::size_t typedBytes_ = 0;
     bool readyShown_ = false;
     bool gameShown_ = false;
+    // The notice printed last, while nothing else came after it: a repeat is not printed.
+    std::string lastNotice_;
 };
 
 }  // namespace Quillane::Tools

@@ -64,6 +64,7 @@ int RunTerminal(PlayerSession& session, RawTerminal& terminal, ConsoleView& view
         while (true) {
             if (RawTerminal::StopRequested()) {
                 session.SaveAndLeave();
+                out << "\n(saved)\n" << std::flush;
                 return 0;
             }
             const double wait = clock.SecondsUntilNextFrame();
