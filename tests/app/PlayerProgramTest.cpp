@@ -152,6 +152,7 @@ TEST_F(PlayerProgramTest, BadInputIsOneLineAndStatusOne) {
         {"episode that does not exist", DEMO_STORY_DIR, "", "--transcript --episode 3"},
         {"script line that is no action", DEMO_STORY_DIR, "tap\njump 3\n", "--transcript"},
         {"unknown option", DEMO_STORY_DIR, "", "--transcript --fast"},
+        {"no story", "--transcript", "", ""},
         {"bad number", DEMO_STORY_DIR, "", "--transcript --rubies -1"},
         {"prices file that is not JSON", DEMO_STORY_DIR, "", "--prices '" + junk.string() + "'"},
         {"sound file that can not be made", DEMO_STORY_DIR, "",
@@ -165,6 +166,17 @@ TEST_F(PlayerProgramTest, BadInputIsOneLineAndStatusOne) {
         ASSERT_FALSE(run.err.empty());
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     }
+}
+
+TEST_F(PlayerProgramTest, PlayingWithoutAScriptNeedsATerminal) {
+    const fs::path err = dir.Path() / "err.txt";
+    const std::string command = std::string(PLAYER_PROGRAM) + " '" + DEMO_STORY_DIR + "' --data-dir '" +
+                                (dir.Path() / "data").string() + "' >/dev/null 2>'" + err.string() + "' </dev/null";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+    EXPECT_EQ(ReadText(err),
+              "quillane-player: the interactive player needs a terminal; use --script FILE to play without one\n");
+    EXPECT_FALSE(fs::exists(dir.Path() / "data"));
 }
 
 // The sound of a headless run goes into a WAV file as long as the story ran: the demo's

@@ -130,7 +130,7 @@ int Play(const PlayerOptions& options, std::ostream& out, std::ostream& err) {
 
     std::unique_ptr<PlayerView> view;
     ConsoleView* console = nullptr;
-    if (options.transcript && !interactive) {
+    if (options.transcript) {
         view = std::make_unique<TranscriptView>(out, err);
     } else {
         auto made = std::make_unique<ConsoleView>(out, interactive);

@@ -76,6 +76,10 @@ std::optional<PlayerOptions> PlayerOptions::Parse(const std::vector<std::string>
         error = "no story given; " + std::string(Usage());
         return std::nullopt;
     }
+    if (options.transcript && !options.script) {
+        error = "--transcript goes with --script: an interactive run shows the story itself";
+        return std::nullopt;
+    }
     return options;
 }
 
