@@ -11,10 +11,9 @@ build: deps
 test: build
 	ctest --preset default
 
-# Until the story player lands, "playing" the demo prints its packed files.
+# Plays the demo story in the terminal (q saves and quits; the next run resumes).
 play: build
-	build/bin/tbsd dump build/examples/demo/drama.bin
-	build/bin/tbsd dump build/examples/demo/chapter-1.bin
+	build/bin/quillane-player build/examples/demo
 
 bench: build
 	build/bin/quillane-bench

@@ -25,43 +25,61 @@ Lead LeadOf(std::uint8_t byte) {
     return {0, 0, 0};
 }
 
+// One character at byte i: how many bytes it takes and how many UTF-16 code units it is.
+struct Character {
+    std::size_t bytes;
+    std::size_t units;
+};
+
+Character CharacterAt(std::string_view utf8, std::size_t i) {
+    const auto byte = static_cast<std::uint8_t>(utf8[i]);
+    if (byte < 0x80) return {1, 1};
+    const Lead lead = LeadOf(byte);
+    const std::size_t size = utf8.size();
+    std::size_t next = i + 1;
+    bool whole = lead.length != 0;
+    if (whole) {
+        for (std::size_t k = 1; k < lead.length; ++k, ++next) {
+            if (next >= size) {
+                whole = false;
+                break;
+            }
+            const auto continuation = static_cast<std::uint8_t>(utf8[next]);
+            const std::uint8_t low = k == 1 ? lead.low : 0x80;
+            const std::uint8_t high = k == 1 ? lead.high : 0xBF;
+            if (continuation < low || continuation > high) {
+                whole = false;
+                break;
+            }
+        }
+    }
+    // A four-byte sequence is a surrogate pair in UTF-16; anything cut short is one
+    // replacement character up to the byte that broke it.
+    return {next - i, whole && lead.length == 4 ? 2u : 1u};
+}
+
 }  // namespace
 
 std::size_t Utf16Length(std::string_view utf8) {
     std::size_t units = 0;
-    std::size_t i = 0;
-    const std::size_t size = utf8.size();
-    while (i < size) {
-        const auto byte = static_cast<std::uint8_t>(utf8[i]);
-        if (byte < 0x80) {
-            ++units;
-            ++i;
-            continue;
-        }
-        const Lead lead = LeadOf(byte);
-        std::size_t next = i + 1;
-        bool whole = lead.length != 0;
-        if (whole) {
-            for (std::size_t k = 1; k < lead.length; ++k, ++next) {
-                if (next >= size) {
-                    whole = false;
-                    break;
-                }
-                const auto continuation = static_cast<std::uint8_t>(utf8[next]);
-                const std::uint8_t low = k == 1 ? lead.low : 0x80;
-                const std::uint8_t high = k == 1 ? lead.high : 0xBF;
-                if (continuation < low || continuation > high) {
-                    whole = false;
-                    break;
-                }
-            }
-        }
-        // A four-byte sequence is a surrogate pair in UTF-16; anything cut short is one
-        // replacement character up to the byte that broke it.
-        units += whole && lead.length == 4 ? 2 : 1;
-        i = next;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Character character = CharacterAt(utf8, i);
+        units += character.units;
+        i += character.bytes;
     }
     return units;
+}
+
+std::size_t Utf16PrefixBytes(std::string_view utf8, std::size_t units) {
+    std::size_t taken = 0;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const Character character = CharacterAt(utf8, i);
+        if (taken + character.units > units) break;
+        taken += character.units;
+        i += character.bytes;
+    }
+    return i;
 }
 
 }  // namespace Quillane::Host

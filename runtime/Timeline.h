@@ -53,6 +53,9 @@ public:
     bool HasEvent(std::string_view id) const;
     float EndSeconds() const;
     float RemainingSeconds() const;
+    // The current segment (or span) has been played to its very end: its events have
+    // fired and the position stands on its end, not merely close to it.
+    bool AtSegmentEnd() const { return !restartPending && position == EndPosition(); }
 
     // Restricts playback to a span, optionally looping inside it.
     void SetSpan(float startTime, float endTime, bool loop);

@@ -36,5 +36,28 @@ TEST(Utf16Test, LengthCountsCodeUnits) {
     }
 }
 
+TEST(Utf16Test, PrefixNeverSplitsACharacter) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t units;
+        std::size_t bytes;
+    };
+    const std::vector<Case> cases = {
+        {"nothing of empty", "", 3, 0},
+        {"none asked", "Hello", 0, 0},
+        {"ASCII", "Hello", 3, 3},
+        {"more than there is", "Hi", 10, 2},
+        {"two-byte letter whole", "\xC3\xA9t\xC3\xA9", 2, 3},
+        {"pair not halved", "a\xF0\x9F\x98\x80" "b", 2, 1},
+        {"pair whole", "a\xF0\x9F\x98\x80" "b", 3, 5},
+        {"broken sequence is one unit", "\xE6\x97" "a", 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Utf16PrefixBytes(c.text, c.units), c.bytes);
+    }
+}
+
 }  // namespace
 }  // namespace Quillane::Host

@@ -268,6 +268,24 @@ TEST(TimelineTest, EndAndRemainingSeconds) {
     EXPECT_EQ(timeline.RemainingSeconds(), 0.0f);
 }
 
+// A segment counts as played out only once the position stands on its end: 5 ms short is
+// within the 0.01 s the text box allows, but not at the end.
+TEST(TimelineTest, AtSegmentEndOnlyOnTheEndItself) {
+    Timeline timeline;
+    EXPECT_FALSE(timeline.AtSegmentEnd());  // a fresh timeline has fired nothing yet
+    timeline.Tick(0.0f);
+    EXPECT_TRUE(timeline.AtSegmentEnd());  // empty: it ends at 0
+    timeline.AddEvent("", 0.105f, {});     // 104 ms
+    EXPECT_FALSE(timeline.AtSegmentEnd());
+    timeline.Tick(0.1f);  // 99 ms
+    EXPECT_LT(timeline.RemainingSeconds(), 0.01f);
+    EXPECT_FALSE(timeline.AtSegmentEnd());
+    timeline.Tick(0.1f);
+    EXPECT_TRUE(timeline.AtSegmentEnd());
+    timeline.Stop();
+    EXPECT_FALSE(timeline.AtSegmentEnd());
+}
+
 TEST(TimelineTest, HasEventComparesLabels) {
     Timeline timeline;
     timeline.AddEvent("a", 0.0f, {});

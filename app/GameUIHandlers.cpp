@@ -1,0 +1,51 @@
+#include "app/GameUIHandlers.h"
+
+#include <utility>
+
+#include "runtime/Engine.h"
+
+namespace Quillane::Player::DramaApp {
+
+void GameUIHandlers::SavePoint(std::string_view commandId) {
+    // The backlog only once the save point is written, so it never runs ahead of it.
+    if (saves_.RecordSavePoint(commandId, Engine::GetVariables()) && backlog_) backlog_->SaveBacklog();
+}
+
+void GameUIHandlers::OnInput(std::string_view nextCommandId) { SavePoint(nextCommandId); }
+
+void GameUIHandlers::OnChoiceMade(std::string_view /*commandId*/, std::string_view nextCommandId) {
+    SavePoint(nextCommandId);
+}
+
+void GameUIHandlers::OnChapterEnd(std::string_view commandId) {
+    SavePoint(commandId);
+    if (onChapterEnd) onChapterEnd(commandId);
+}
+
+void GameUIHandlers::OnPause(bool paused) {
+    if (onPause) onPause(paused);
+}
+
+int GameUIHandlers::GetPremiumChoicePrice(std::string_view purchaseID) { return wallet_.Price(purchaseID); }
+
+void GameUIHandlers::BuyPremiumChoice(std::string_view purchaseID, std::function<void()> onBought) {
+    const std::int32_t price = wallet_.Price(purchaseID);
+    switch (wallet_.Buy(purchaseID)) {
+        case RubyWallet::Purchase::Bought:
+        case RubyWallet::Purchase::Free:
+            if (onBought) onBought();
+            return;
+        case RubyWallet::Purchase::TooFewRubies:
+            if (onPurchaseRefused) {
+                onPurchaseRefused("not enough rubies: this choice costs " + std::to_string(price) + ", you have " +
+                                  std::to_string(wallet_.Rubies()));
+            }
+            return;
+    }
+}
+
+void GameUIHandlers::SaveNow() {
+    if (saves_.Write() && backlog_) backlog_->SaveBacklog();
+}
+
+}  // namespace Quillane::Player::DramaApp

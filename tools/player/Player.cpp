@@ -1,0 +1,177 @@
+#include "tools/player/Player.h"
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "host/AppPaths.h"
+#include "host/Log.h"
+#include "host/Md5.h"
+#include "runtime/LanguageCode.h"
+#include "tools/player/ConsoleView.h"
+#include "tools/player/PlayerOptions.h"
+#include "tools/player/PlayerSession.h"
+#include "tools/player/RawTerminal.h"
+#include "tools/player/ReaderScript.h"
+#include "tools/player/ScriptRun.h"
+#include "tools/player/StorySource.h"
+#include "tools/player/TerminalRun.h"
+#include "tools/player/TranscriptView.h"
+
+namespace Quillane::Tools {
+namespace {
+
+using Prices = std::map<std::string, std::int32_t, std::less<>>;
+
+// Holds the log's warnings and errors while the player runs; they are shown between
+// frames, or dropped when the player fails with its own one line.
+class LogRelay {
+public:
+    LogRelay() : threshold_(Host::Log::Threshold()) {
+        Host::Log::SetThreshold(Host::LogLevel::Warning);
+        Host::Log::SetSink([this](Host::LogLevel, std::string_view message) { held_.emplace_back(message); });
+    }
+    ~LogRelay() {
+        Host::Log::SetSink({});
+        Host::Log::SetThreshold(threshold_);
+    }
+    LogRelay(const LogRelay&) = delete;
+    LogRelay& operator=(const LogRelay&) = delete;
+
+    template <class Show>
+    void Flush(Show&& show) {
+        std::vector<std::string> messages;
+        messages.swap(held_);
+        for (const std::string& message : messages) show(message);
+    }
+
+private:
+    Host::LogLevel threshold_;
+    std::vector<std::string> held_;
+};
+
+std::optional<Prices> ReadPrices(const std::filesystem::path& path, std::string& error) {
+    const std::string wrong = "the prices file " + path.string() + " is not a JSON object of purchase ids to whole prices";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the prices file " + path.string();
+        return std::nullopt;
+    }
+    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    if (!json.is_object()) {
+        error = wrong;
+        return std::nullopt;
+    }
+    Prices prices;
+    for (const auto& [id, price] : json.items()) {
+        if (!price.is_number_integer()) {
+            error = wrong;
+            return std::nullopt;
+        }
+        const auto value = price.get<std::int64_t>();
+        if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
+            error = wrong;
+            return std::nullopt;
+        }
+        prices[id] = static_cast<std::int32_t>(value);
+    }
+    return prices;
+}
+
+// The story's own folder below the data folder: its id when that is safe as a file name,
+// else a digest of it.
+std::filesystem::path StoryFolder(const std::filesystem::path& dataFolder, const std::string& storyId) {
+    const std::string name = Player::IsSafeLanguageCode(storyId) ? storyId : "story-" + Host::Md5::Hex(storyId);
+    return dataFolder / "stories" / name;
+}
+
+int Fail(std::ostream& err, const std::string& message) {
+    err << "quillane-player: " << message << '\n';
+    return 1;
+}
+
+int Play(const PlayerOptions& options, std::ostream& out, std::ostream& err) {
+    LogRelay log;
+    std::string error;
+
+    std::optional<std::vector<ReaderAction>> script;
+    if (options.script) {
+        script = ReaderScript::Read(*options.script, error);
+        if (!script) return Fail(err, error);
+    }
+    Prices prices;
+    if (options.prices) {
+        auto read = ReadPrices(*options.prices, error);
+        if (!read) return Fail(err, error);
+        prices = std::move(*read);
+    }
+    auto story = StorySource::Open(options.story, error);
+    if (!story) return Fail(err, error);
+
+    std::filesystem::path dataFolder;
+    if (options.dataDir) {
+        dataFolder = *options.dataDir;
+    } else {
+        try {
+            dataFolder = Host::AppPaths::FromEnvironment().dataFolder;
+        } catch (const std::runtime_error& failure) {
+            return Fail(err, std::string("no data folder: ") + failure.what() + "; give one with --data-dir");
+        }
+    }
+    const std::filesystem::path storeFolder = StoryFolder(dataFolder, story->drama->id);
+
+    const bool interactive = !script;
+    RawTerminal terminal;
+    if (interactive && !terminal.Enter(error)) return Fail(err, error);
+
+    std::unique_ptr<PlayerView> view;
+    ConsoleView* console = nullptr;
+    if (options.transcript) {
+        view = std::make_unique<TranscriptView>(out, err);
+    } else {
+        auto made = std::make_unique<ConsoleView>(out, interactive);
+        console = made.get();
+        view = std::move(made);
+    }
+
+    PlayerSession session(std::move(*story), storeFolder, *view, options.rubies, std::move(prices));
+    if (options.audioOut && !session.CaptureAudio(*options.audioOut))
+        return Fail(err, "cannot write the sound to " + options.audioOut->string());
+    if (const auto failure = session.Start(options.episode, options.chapter)) return Fail(err, *failure);
+
+    auto showLog = [&] {
+        log.Flush([&](const std::string& message) {
+            if (console) {
+                console->Notice(message);
+            } else {
+                err << "quillane-player: " << message << '\n';
+            }
+        });
+    };
+    showLog();
+    if (interactive) return RunTerminal(session, terminal, *console, out, showLog);
+    return RunScript(session, *script, err, showLog);
+}
+
+}  // namespace
+
+int RunPlayer(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string error;
+    const auto options = PlayerOptions::Parse(args, error);
+    if (!options) return Fail(err, error);
+    if (options->help) {
+        out << PlayerOptions::Usage() << '\n';
+        return 0;
+    }
+    try {
+        return Play(*options, out, err);
+    } catch (const std::exception& failure) {
+        return Fail(err, std::string("stopped: ") + failure.what());
+    }
+}
+
+}  // namespace Quillane::Tools

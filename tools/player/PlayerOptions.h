@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Quillane::Tools {
+
+// The command line of quillane-player:
+//   quillane-player STORY [--episode N] [--chapter N] [--data-dir DIR] [--script FILE]
+//                   [--transcript] [--prices FILE] [--rubies N] [--audio-out FILE.wav]
+struct PlayerOptions {
+    std::filesystem::path story;
+    std::optional<std::int32_t> episode;
+    std::optional<std::int32_t> chapter;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> script;
+    bool transcript = false;
+    std::optional<std::filesystem::path> prices;
+    std::int32_t rubies = 5;
+    std::optional<std::filesystem::path> audioOut;
+    bool help = false;
+
+    static const char* Usage();
+    // None with error set to one line for an unknown option, a missing or bad value, or
+    // no story.
+    static std::optional<PlayerOptions> Parse(const std::vector<std::string>& args, std::string& error);
+};
+
+}  // namespace Quillane::Tools

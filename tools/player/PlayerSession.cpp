@@ -1,0 +1,122 @@
+#include "tools/player/PlayerSession.h"
+
+#include <utility>
+
+#include "host/audio/AudioSystem.h"
+#include "host/audio/WavCaptureOutput.h"
+#include "resources/ResProviders.h"
+#include "runtime/Audio.h"
+#include "runtime/Engine.h"
+#include "runtime/Experimental.h"
+#include "runtime/General.h"
+#include "runtime/PlayerSettings.h"
+
+namespace Quillane::Tools {
+namespace {
+
+// A start whose files load on later frames gets this long before it counts as failed.
+constexpr int kStartFrames = 300;
+
+}  // namespace
+
+PlayerSession::PlayerSession(StorySource story, const std::filesystem::path& storeFolder, PlayerView& view,
+                             std::int32_t rubies, std::map<std::string, std::int32_t, std::less<>> prices)
+    : host_(context_.Get()),
+      view_(view),
+      story_(std::move(story)),
+      store_(storeFolder),
+      saves_(store_),
+      wallet_(rubies),
+      handlers_(saves_, wallet_),
+      starter_(store_, saves_, handlers_),
+      ui_(host_.GetClock(), view) {
+    wallet_.SetPrices(std::move(prices));
+    host_.GetInput().SetScreenSize(kScreenWidth, kScreenHeight);
+    host_.SetInputSource([this](Host::Input& input) {
+        if (tapsPending_ > 0) {
+            --tapsPending_;
+            input.PressPrimary(kScreenWidth / 2.0f, kScreenHeight / 2.0f);
+        } else if (input.PrimaryHeld()) {
+            input.ReleasePrimary();
+        }
+    });
+
+    Host::AudioSystem::Of(host_);
+    host_.CreateObject("Engine").AddComponent<Player::Engine>();
+    content_ = &host_.CreateObject("Content").AddComponent<Player::Content>();
+    qte_ = &host_.CreateObject("QTE").AddComponent<Player::QTE>();
+    host_.CreateObject("General").AddComponent<Player::General>();
+    host_.CreateObject("Experimental").AddComponent<Player::Experimental>();
+    host_.CreateObject("Audio").AddComponent<Player::Audio>();
+    // In front of the tapping-game module, so the announcement comes before the game.
+    announcer_ = std::make_shared<CountAnnouncer>([this](std::int32_t count, float time) { view_.CountGame(count, time); });
+    Player::Engine::RegisterModule(announcer_, false, -100);
+
+    handlers_.onChapterEnd = [this](std::string_view) {
+        chapterEnded_ = true;
+        view_.ChapterEnd();
+    };
+    handlers_.onPause = [this](bool paused) { view_.Notice(paused ? "paused" : "playing"); };
+    handlers_.onPurchaseRefused = [this](std::string_view message) { view_.Notice(message); };
+    Player::Content::SetGameUi(&ui_);
+    Player::Content::SetListener(&handlers_);
+}
+
+PlayerSession::~PlayerSession() {
+    Player::Content::SetGameUi(nullptr);
+    Player::Content::SetListener(nullptr);
+    Player::ResProviders::Reset();
+}
+
+std::optional<std::string> PlayerSession::Start(std::optional<std::int32_t> episode,
+                                                std::optional<std::int32_t> chapter) {
+    saves_.Read();
+    if (!episode && !chapter) {
+        episode = saves_.Save().episode;
+        chapter = saves_.Save().chapter;
+    }
+    Player::ResProviders::SetCurrent(story_.provider);
+    const Player::PlayerSettings settings;
+    Player::Engine::ApplySettings(&settings);
+
+    bool done = false;
+    std::optional<std::string> failure;
+    starter_.Play(*story_.drama, episode.value_or(1), chapter.value_or(1),
+                  [&done, &failure](std::optional<std::string> error) {
+                      done = true;
+                      failure = std::move(error);
+                  });
+    for (int frame = 0; !done && frame < kStartFrames; ++frame) host_.RunFrame();
+    if (!done) return "the chapter did not load";
+    return failure;
+}
+
+void PlayerSession::Frame() {
+    host_.RunFrame();
+    view_.Frame(ui_, qte_->RunningCount());
+}
+
+PlayerSession::Waiting PlayerSession::WhatWaits() const {
+    if (Player::Engine::IsLoading()) return Waiting::Nothing;
+    if (const PlayerGameUi::Window* window = ui_.TopWindow()) return window->yesNo ? Waiting::Question : Waiting::Message;
+    if (!ui_.Choices().empty()) return Waiting::Choices;
+    if (qte_->Current()) return Waiting::Game;
+    const Player::Engine* engine = Player::Engine::Instance();
+    if (engine && engine->CurrentTimeline().AtSegmentEnd() && ui_.TextComplete()) return Waiting::Text;
+    return Waiting::Nothing;
+}
+
+std::string PlayerSession::BacklogText() const {
+    const auto& backlog = starter_.Backlog();
+    return backlog ? backlog->GetBacklogText() : std::string();
+}
+
+bool PlayerSession::CaptureAudio(const std::filesystem::path& path) {
+    Host::AudioSystem& audio = Host::AudioSystem::Of(host_);
+    auto capture = std::make_unique<Host::WavCaptureOutput>(path, audio.Mixer()->SampleRate());
+    if (!capture->IsOpen()) return false;
+    audio.SetOutput(std::move(capture));
+    return true;
+}
+
+}  // namespace Quillane::Tools

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/GameUIHandlers.h"
+#include "app/RubyWallet.h"
+#include "app/SaveKeeper.h"
+#include "app/StoryStarter.h"
+#include "host/Host.h"
+#include "host/ScopedContext.h"
+#include "resources/UserDataStore.h"
+#include "runtime/Content.h"
+#include "runtime/QTE.h"
+#include "tools/player/CountAnnouncer.h"
+#include "tools/player/PlayerGameUi.h"
+#include "tools/player/PlayerView.h"
+#include "tools/player/StorySource.h"
+
+namespace Quillane::Tools {
+
+// One story being played: a context of its own with a host stepping 30 frames a second
+// on a 1280 x 720 screen, the engine with the story modules (text and choices, tapping
+// games, flow, layout, sound), the player's story screen, and the app's side (saves in
+// the story's data folder, the backlog, the wallet) installed as the story's listener.
+class PlayerSession {
+public:
+    // What the story waits for the reader to do, if anything.
+    enum class Waiting { Nothing, Text, Choices, Message, Question, Game };
+
+    static constexpr int kScreenWidth = 1280;
+    static constexpr int kScreenHeight = 720;
+
+    // storeFolder: the folder of the story's own data (its saves and backlog).
+    PlayerSession(StorySource story, const std::filesystem::path& storeFolder, PlayerView& view,
+                  std::int32_t rubies, std::map<std::string, std::int32_t, std::less<>> prices);
+    ~PlayerSession();
+    PlayerSession(const PlayerSession&) = delete;
+    PlayerSession& operator=(const PlayerSession&) = delete;
+
+    // Starts the chapter: the given one, else the saved one (at first episode 1 chapter 1).
+    // None when the story plays, else the reason in one line.
+    std::optional<std::string> Start(std::optional<std::int32_t> episode, std::optional<std::int32_t> chapter);
+
+    // Runs one frame (taps handed in with Tap land in it) and shows it.
+    void Frame();
+    // A tap inside the screen in each of the next count frames.
+    void Tap(std::int32_t count = 1) { tapsPending_ += count; }
+    std::int32_t TapsPending() const { return tapsPending_; }
+
+    Waiting WhatWaits() const;
+    bool ChapterEnded() const { return chapterEnded_; }
+    // The reader leaves: the save and the backlog are written.
+    void SaveAndLeave() { handlers_.SaveNow(); }
+
+    Host::Host& GetHost() { return host_; }
+    PlayerGameUi& Ui() { return ui_; }
+    Player::Content& GetContent() { return *content_; }
+    std::string BacklogText() const;
+    // From the next frame on, the sound goes into a WAV file; false when it can not be made.
+    bool CaptureAudio(const std::filesystem::path& path);
+
+private:
+    Host::ScopedContext context_;
+    Host::Host host_;
+    PlayerView& view_;
+    StorySource story_;
+    Player::UserDataStore store_;
+    Player::DramaApp::SaveKeeper saves_;
+    Player::DramaApp::RubyWallet wallet_;
+    Player::DramaApp::GameUIHandlers handlers_;
+    Player::DramaApp::StoryStarter starter_;
+    PlayerGameUi ui_;
+    Player::Content* content_ = nullptr;
+    Player::QTE* qte_ = nullptr;
+    std::shared_ptr<CountAnnouncer> announcer_;
+    std::int32_t tapsPending_ = 0;
+    bool chapterEnded_ = false;
+};
+
+}  // namespace Quillane::Tools

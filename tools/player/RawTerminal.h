@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Quillane::Tools {
+
+// The terminal in the state a key-by-key player needs: no line editing, no echo, no
+// signal keys (Ctrl-C arrives as a key), reads that never block; output processing stays,
+// so "\n" still starts a new line. The previous settings come back when the object goes,
+// when the process is told to stop (SIGINT, SIGTERM, SIGHUP: StopRequested turns true and
+// the player leaves normally), when it is suspended (and raw again when it continues),
+// and before a crash signal ends it.
+class RawTerminal {
+public:
+    // Raw mode on standard input; false with error set when it is not a terminal.
+    bool Enter(std::string& error);
+    ~RawTerminal();
+    RawTerminal() = default;
+    RawTerminal(const RawTerminal&) = delete;
+    RawTerminal& operator=(const RawTerminal&) = delete;
+
+    static bool StopRequested();
+    // Waits up to seconds for a key and returns it, or none.
+    std::optional<char> ReadKey(double seconds);
+
+private:
+    bool entered_ = false;
+};
+
+}  // namespace Quillane::Tools
