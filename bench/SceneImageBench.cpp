@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -139,26 +140,38 @@ void ReportAllocations(benchmark::State& state, std::uint64_t before) {
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// On the headless GL device: the CPU part (update, sort, draw submission, not waiting
-// for the pixels) and the total until glFinish returns. On llvmpipe the submission
-// already draws part of the frame, since the final copy samples the scene picture.
+// CPU time of this thread: llvmpipe's drawing threads and any waiting stay out of it.
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// On the headless GL device, per frame: the CPU part (update, sort, draw submission,
+// not waiting for the pixels) as this thread's CPU time, the same part's wall time, and
+// the total until glFinish returns. On llvmpipe the submission already waits for part
+// of the drawing, since the final copy samples the scene picture.
 void BM_SceneImageFrame(benchmark::State& state) {
     SceneImageBench bench(true);
-    Clock::duration cpu{};
+    double cpu = 0;
+    Clock::duration submit{};
     Clock::duration total{};
     const std::uint64_t before = Bench::AllocationCount();
     for (auto _ : state) {
+        const double cpuStart = ThreadCpuMilliseconds();
         const auto start = Clock::now();
         bench.Frame();
         const auto submitted = Clock::now();
+        cpu += ThreadCpuMilliseconds() - cpuStart;
         bench.graphics->Device().Finish();
         const auto finished = Clock::now();
-        cpu += submitted - start;
+        submit += submitted - start;
         total += finished - start;
     }
     ReportAllocations(state, before);
     const double frames = static_cast<double>(state.iterations());
-    state.counters["cpu_ms"] = Milliseconds(cpu) / frames;
+    state.counters["cpu_ms"] = cpu / frames;
+    state.counters["submit_wall_ms"] = Milliseconds(submit) / frames;
     state.counters["total_ms"] = Milliseconds(total) / frames;
 }
 BENCHMARK(BM_SceneImageFrame)->Unit(benchmark::kMillisecond);
