@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "media/PngEncoder.h"
 #include "resources/ResProviders.h"
-#include "tests/support/PictureFiles.h"
 
 namespace Quillane::Testing {
 
@@ -22,19 +22,13 @@ ImageSceneFixture::~ImageSceneFixture() { resources.ReleaseAll(); }
 
 void ImageSceneFixture::Picture(const std::string& name, int width, int height,
                                 const std::function<Texel(int, int)>& texel) {
-    PictureFiles::Png png;
-    png.width = static_cast<std::uint32_t>(width);
-    png.height = static_cast<std::uint32_t>(height);
-    // Files store the top row first.
-    for (int row = height - 1; row >= 0; --row) {
-        Bytes bytes;
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const Texel t = texel(x, row);
-            bytes.insert(bytes.end(), t.begin(), t.end());
+            const Texel t = texel(x, y);
+            rgba.insert(rgba.end(), t.begin(), t.end());
         }
-        png.rows.push_back(std::move(bytes));
-    }
-    files->files[name] = PictureFiles::WritePng(png);
+    files->files[name] = PngEncoder::Encode(width, height, rgba);
 }
 
 std::shared_ptr<ImageNode::Description> ImageSceneFixture::Image(std::string id, std::string path, float x, float y,

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "resources/BinaryOptions.h"
+#include "resources/BinarySerializer.h"
+#include "resources/FileResProvider.h"
+#include "resources/ResProviders.h"
+#include "scene/ImageNode.h"
+#include "scene/Scene2DData.h"
+#include "scene/Scene2DDataLoader.h"
+#include "scene/SceneRecords.h"
+#include "tests/scene/SceneFixture.h"
+
+namespace Quillane::Player {
+namespace {
+
+using namespace Scene2DNodes;
+
+const std::string demoDir = QUILLANE_DEMO_STORY_DIR;
+
+// The demo's scene data as the build packed it, read with the scene's records; every
+// reader warning is kept (a misspelt class or member in the JSON shows only as one).
+std::shared_ptr<Drama::Scene2DData> ReadDemoScene(std::vector<std::string>& warnings) {
+    std::ifstream in(demoDir + "/scene-1.bin", std::ios::binary);
+    const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+    BinaryReadOptions options;
+    options.createInstance = &Scene2DDataLoader::CreateScene2DDataInstance;
+    options.onWarning = [&](const std::string& text) { warnings.push_back(text); };
+    return BinarySerializer::Deserialize<Drama::Scene2DData>(bytes, SceneRecords(), &options);
+}
+
+TEST(DemoSceneDataTest, PackedFileHoldsTheCanvasLayersAndImages) {
+    std::vector<std::string> warnings;
+    const auto data = ReadDemoScene(warnings);
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    EXPECT_EQ(data->width, 720);
+    EXPECT_EQ(data->height, 1280);
+    ASSERT_EQ(data->layers.size(), 2u);
+    EXPECT_EQ(data->layers[0]->name, "background");
+    EXPECT_EQ(data->layers[1]->name, "characters");
+
+    struct Want {
+        const char* id;
+        const char* path;
+        const char* layer;
+        float w, h;
+    };
+    const Want wants[] = {{"harbour", "harbour.png", "background", 720, 1280},
+                          {"mira", "mira.png", "characters", 240, 480}};
+    ASSERT_EQ(data->descriptions.size(), std::size(wants));
+    for (std::size_t i = 0; i < std::size(wants); ++i) {
+        const auto* image = dynamic_cast<const ImageNode::Description*>(data->descriptions[i].get());
+        ASSERT_NE(image, nullptr) << wants[i].id;
+        EXPECT_EQ(image->id, wants[i].id);
+        EXPECT_EQ(image->path, wants[i].path);
+        EXPECT_EQ(image->layer, wants[i].layer);
+        EXPECT_EQ(image->w, wants[i].w) << wants[i].id;
+        EXPECT_EQ(image->h, wants[i].h) << wants[i].id;
+        EXPECT_EQ(image->blendMode, BlendMode::Normal) << wants[i].id;
+        EXPECT_EQ(image->a, 1.0f) << wants[i].id;
+    }
+}
+
+// A quarter-size portrait screen (180 × 320) on the headless GL device: one screen
+// pixel is 4 × 4 canvas units. Mira stands at canvas (240, 160), 240 × 480.
+class DemoScenePixelTest : public Testing::SceneFixture {
+protected:
+    DemoScenePixelTest() : SceneFixture(true, 180, 320) {
+        host.CreateObject("ImageKind").AddComponent<ImageNode>();
+        ResProviders::SetCurrent(std::make_shared<FileResProvider>(demoDir));
+    }
+    ~DemoScenePixelTest() override { resources.ReleaseAll(); }
+
+    // Screen pixel (x, y), bottom left origin, as bytes.
+    std::array<int, 3> At(int x, int y) const {
+        const Host::Color c = screen.at(static_cast<std::size_t>(y * 180 + x));
+        return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f),
+                static_cast<int>(c.b * 255 + 0.5f)};
+    }
+    static void ExpectNear(std::array<int, 3> got, std::array<int, 3> want, const std::string& what) {
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], 2) << what << " channel " << i;
+    }
+
+    std::vector<Host::Color> screen;
+};
+
+TEST_F(DemoScenePixelTest, MiraDrawsHerPictureAtHerPlace) {
+    std::vector<std::string> warnings;
+    const auto data = ReadDemoScene(warnings);
+    ASSERT_NE(data, nullptr);
+    Scene2D::SetCanvasSize(data->width, data->height);
+    Scene2D::SetLayerDescriptions(data->layers);
+    Scene2D::SetDescriptions(data->descriptions, nullptr);
+
+    const CommandList commands{Add("m", "mira")};
+    scene->PrepareObjects(commands, &resources);
+    bool loaded = false;
+    resources.Load([&] { loaded = true; });
+    ASSERT_TRUE(loaded);
+    Begin(commands);
+    ASSERT_NE(Build("m", "mira"), nullptr);
+    graphics->RenderFrame();
+    screen = graphics->ReadScreen();
+
+    const std::array<int, 3> ground = At(10, 10);
+    // The picture's coat (#2a9d8f) and face (#f2c6a0), placed by the picture's top row
+    // being the figure's head; its transparent corner and the space around it show the
+    // empty screen.
+    ExpectNear(At(90, 94), {0x2a, 0x9d, 0x8f}, "coat");
+    ExpectNear(At(90, 135), {0xf2, 0xc6, 0xa0}, "face");
+    ExpectNear(At(61, 158), ground, "transparent corner");
+    ExpectNear(At(58, 94), ground, "left of her");
+    ExpectNear(At(122, 94), ground, "right of her");
+    ExpectNear(At(90, 38), ground, "below her");
+    ExpectNear(At(90, 162), ground, "above her");
+    // Her left boot (#264653), near her bottom edge.
+    ExpectNear(At(82, 50), {0x26, 0x46, 0x53}, "left boot");
+}
+
+}  // namespace
+}  // namespace Quillane::Player
