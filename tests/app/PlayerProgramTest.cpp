@@ -200,8 +200,10 @@ TEST_F(PlayerProgramTest, AStoryInAZipArchivePlays) {
     zip_t* archive = zip_open(archivePath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     ASSERT_NE(archive, nullptr);
     std::vector<std::string> contents;
-    contents.reserve(2);
-    for (const char* name : {"drama.bin", "chapter-1.bin"}) {
+    const char* const names[] = {"drama.bin",  "chapter-1.bin",     "scene-1.bin",   "harbour.png",  "mira.png",
+                                 "waves.ogg", "harbour-theme.ogg", "mira-call.ogg", "beacon.mp4"};
+    contents.reserve(std::size(names));
+    for (const char* name : names) {
         contents.push_back(ReadText(fs::path(DEMO_STORY_DIR) / name));
         zip_source_t* source = zip_source_buffer(archive, contents.back().data(), contents.back().size(), 0);
         ASSERT_NE(source, nullptr);
