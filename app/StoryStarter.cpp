@@ -5,6 +5,8 @@
 #include "host/Log.h"
 #include "runtime/ChapterLoader.h"
 #include "runtime/Engine.h"
+#include "scene/Scene2D.h"
+#include "scene/Scene2DDataLoader.h"
 
 namespace Quillane::Player::DramaApp {
 namespace {
@@ -34,7 +36,32 @@ void StoryStarter::Play(const Drama::DramaData& drama, std::int32_t episode, std
         Host::Log::Warning("the story's language code '" + drama.lang + "' can not name a file; no backlog is kept");
     }
 
-    const std::string path = record->path;
+    const std::string* scene = record->modules.Find("Scene2D");
+    if (!scene) {
+        LoadChapter(drama, *record, episode, chapter, std::move(done));
+        return;
+    }
+    const std::string scenePath = *scene;
+    Scene2DDataLoader::LoadScene2DData(scenePath, [this, &drama, record, episode, chapter, scenePath,
+                                                   done = std::move(done)](std::shared_ptr<Drama::Scene2DData> data) {
+        if (!data) {
+            done("the scene data file '" + scenePath + "' does not load");
+            return;
+        }
+        if (!Scene2D::Instance()) {
+            done("the chapter has scene data but the player has no scene");
+            return;
+        }
+        Scene2D::SetCanvasSize(data->width, data->height);
+        Scene2D::SetLayerDescriptions(data->layers);
+        Scene2D::SetDescriptions(data->descriptions, nullptr);
+        LoadChapter(drama, *record, episode, chapter, done);
+    });
+}
+
+void StoryStarter::LoadChapter(const Drama::DramaData& drama, const Drama::DramaData::Chapter& record,
+                               std::int32_t episode, std::int32_t chapter, Done done) {
+    const std::string path = record.path;
     ChapterLoader::LoadChapter(path, [this, &drama, episode, chapter, path,
                                       done = std::move(done)](std::shared_ptr<Chapter> loaded) {
         if (!loaded) {

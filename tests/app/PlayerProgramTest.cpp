@@ -5,13 +5,20 @@
 #include <sys/wait.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <optional>
+#include <span>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "media/DecodedPicture.h"
+#include "media/PngDecoder.h"
+#include "tests/support/SoundFixtures.h"
 #include "tests/support/TempDir.h"
 
 namespace Quillane::Testing {
@@ -155,6 +162,8 @@ TEST_F(PlayerProgramTest, BadInputIsOneLineAndStatusOne) {
         {"no story", "--transcript", "", ""},
         {"bad number", DEMO_STORY_DIR, "", "--transcript --rubies -1"},
         {"prices file that is not JSON", DEMO_STORY_DIR, "", "--prices '" + junk.string() + "'"},
+        {"size that is no size", DEMO_STORY_DIR, "", "--transcript --size 720by1280"},
+        {"window with frames", DEMO_STORY_DIR, "", "--window --frames out"},
         {"sound file that can not be made", DEMO_STORY_DIR, "",
          "--audio-out '" + (dir.Path() / "missing" / "sound.wav").string() + "'"},
     };
@@ -180,7 +189,8 @@ TEST_F(PlayerProgramTest, PlayingWithoutAScriptNeedsATerminal) {
 }
 
 // The sound of a headless run goes into a WAV file as long as the story ran: the demo's
-// eight seconds or so at 48 kHz, 16-bit stereo.
+// eight seconds or so at 48 kHz, 16-bit stereo, its first seconds holding the harbour's
+// music.
 TEST_F(PlayerProgramTest, SoundCanBeCapturedToAWavFile) {
     const fs::path wav = dir.Path() / "sound.wav";
     const ProgramRun run = PlayWith(DEMO_STORY_DIR, TestFile("demo.script"), "--audio-out '" + wav.string() + "'");
@@ -192,6 +202,75 @@ TEST_F(PlayerProgramTest, SoundCanBeCapturedToAWavFile) {
     const double seconds = static_cast<double>(bytes.size() - 44) / (48000.0 * 4.0);
     EXPECT_GT(seconds, 5.0);
     EXPECT_LT(seconds, 15.0);
+
+    const WavContents sound = ReadWav(wav);
+    ASSERT_EQ(sound.channels, 2);
+    ASSERT_EQ(sound.sampleRate, 48000);
+    const std::size_t twoSeconds = std::size_t{2} * 48000 * 2;
+    ASSERT_GE(sound.samples.size(), twoSeconds);
+    EXPECT_GT(Rms(std::span<const float>(sound.samples).first(twoSeconds)), 0.05);
+}
+
+std::optional<Player::DecodedPicture> ReadPng(const fs::path& path) {
+    const std::string bytes = ReadText(path);
+    return Player::PngDecoder::Decode(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), {});
+}
+
+// The RGB of pixel (x, y), bottom row first.
+std::array<int, 3> Pixel(const Player::DecodedPicture& picture, int x, int y) {
+    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) +
+                            static_cast<std::size_t>(x)) * 4;
+    return {picture.pixels.at(at), picture.pixels.at(at + 1), picture.pixels.at(at + 2)};
+}
+
+void ExpectNear(std::array<int, 3> got, std::array<int, 3> want, const char* what) {
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], 3) << what << " channel " << i;
+}
+
+// Three seconds into the demo, headless on a half-size screen (one pixel is two canvas
+// units): the harbour fills the screen and Mira has walked in to her place, canvas
+// (240, 160) to (480, 640).
+TEST_F(PlayerProgramTest, AScreenshotShowsTheHarbourAndMira) {
+    const fs::path shot = dir.Path() / "shot.png";
+    const ProgramRun run = Play(DEMO_STORY_DIR, "wait 3\n",
+                                "--transcript --size 360x640 --screenshot '" + shot.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto screen = ReadPng(shot);
+    const auto harbour = ReadPng(fs::path(DEMO_STORY_DIR) / "harbour.png");
+    const auto mira = ReadPng(fs::path(DEMO_STORY_DIR) / "mira.png");
+    ASSERT_TRUE(screen && harbour && mira);
+    ASSERT_EQ(screen->width, 360);
+    ASSERT_EQ(screen->height, 640);
+
+    ExpectNear(Pixel(*screen, 40, 580), Pixel(*harbour, 80, 1160), "sky");
+    ExpectNear(Pixel(*screen, 40, 150), Pixel(*harbour, 80, 300), "sea");
+    // Her coat, canvas (360, 376): picture pixel (120, 216).
+    ExpectNear(Pixel(*screen, 180, 188), Pixel(*mira, 120, 216), "coat");
+    ExpectNear(Pixel(*mira, 120, 216), {0x2a, 0x9d, 0x8f}, "coat in the picture");
+}
+
+// A headless run writes every tenth frame, numbered by the frame: 0, 10, 20, ... with
+// none left out, over the three seconds the script waits and more.
+TEST_F(PlayerProgramTest, FramesGoIntoAFolderEveryKthFrame) {
+    const fs::path frames = dir.Path() / "frames";
+    const ProgramRun run = Play(DEMO_STORY_DIR, "wait 3\n",
+                                "--transcript --size 90x160 --frames '" + frames.string() + "' --frame-every 10");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(frames)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    ASSERT_GE(names.size(), 9u);
+    ASSERT_LE(names.size(), 20u);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        char want[32];
+        std::snprintf(want, sizeof want, "frame-%05zu.png", i * 10);
+        EXPECT_EQ(names[i], want);
+    }
+    const auto last = ReadPng(frames / names.back());
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->width, 90);
+    EXPECT_EQ(last->height, 160);
 }
 
 TEST_F(PlayerProgramTest, AStoryInAZipArchivePlays) {
@@ -200,8 +279,10 @@ TEST_F(PlayerProgramTest, AStoryInAZipArchivePlays) {
     zip_t* archive = zip_open(archivePath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     ASSERT_NE(archive, nullptr);
     std::vector<std::string> contents;
-    contents.reserve(2);
-    for (const char* name : {"drama.bin", "chapter-1.bin"}) {
+    const char* const names[] = {"drama.bin",  "chapter-1.bin",     "scene-1.bin",   "harbour.png",  "mira.png",
+                                 "waves.ogg", "harbour-theme.ogg", "mira-call.ogg", "beacon.mp4"};
+    contents.reserve(std::size(names));
+    for (const char* name : names) {
         contents.push_back(ReadText(fs::path(DEMO_STORY_DIR) / name));
         zip_source_t* source = zip_source_buffer(archive, contents.back().data(), contents.back().size(), 0);
         ASSERT_NE(source, nullptr);

@@ -11,6 +11,10 @@
 #include "host/AppPaths.h"
 #include "host/Log.h"
 #include "host/Md5.h"
+#include "host/graphics/GlesDevice.h"
+#include "host/graphics/GraphicsError.h"
+#include "media/PngEncoder.h"
+#include "media/ScreenPng.h"
 #include "runtime/LanguageCode.h"
 #include "tools/player/ConsoleView.h"
 #include "tools/player/PlayerOptions.h"
@@ -21,6 +25,7 @@
 #include "tools/player/StorySource.h"
 #include "tools/player/TerminalRun.h"
 #include "tools/player/TranscriptView.h"
+#include "tools/player/WindowRun.h"
 
 namespace Quillane::Tools {
 namespace {
@@ -94,6 +99,40 @@ int Fail(std::ostream& err, const std::string& message) {
     return 1;
 }
 
+// The device the options ask for: a window, headless pixels for frames and screenshots,
+// else none (the null device). Empty with error set when the device can not start.
+std::optional<std::shared_ptr<Host::GraphicsDevice>> MakeDevice(const PlayerOptions& options,
+                                                                 const std::string& title, std::string& error) {
+    try {
+        if (options.window) return Host::GlesDevice::CreateInWindow(title, options.width, options.height);
+        if (options.DrawsPixels()) return Host::GlesDevice::CreateHeadless();
+    } catch (const Host::GraphicsError& failure) {
+        error = std::string(options.window ? "--window needs a display: " : "cannot draw headless: ") + failure.what();
+        return std::nullopt;
+    }
+    return std::shared_ptr<Host::GraphicsDevice>();
+}
+
+// Every k-th shown frame as DIR/frame-NNNNN.png, numbered by the frame (from 0).
+class FrameWriter {
+public:
+    FrameWriter(std::filesystem::path folder, std::int32_t every) : folder_(std::move(folder)), every_(every) {}
+
+    void Frame() {
+        if (frame_ % every_ == 0) {
+            char name[32];
+            std::snprintf(name, sizeof name, "frame-%05lld.png", static_cast<long long>(frame_));
+            Player::WriteScreenPng(folder_ / name);
+        }
+        ++frame_;
+    }
+
+private:
+    std::filesystem::path folder_;
+    std::int64_t every_;
+    std::int64_t frame_ = 0;
+};
+
 int Play(const PlayerOptions& options, std::ostream& out, std::ostream& err) {
     LogRelay log;
     std::string error;
@@ -124,21 +163,33 @@ int Play(const PlayerOptions& options, std::ostream& out, std::ostream& err) {
     }
     const std::filesystem::path storeFolder = StoryFolder(dataFolder, story->drama->id);
 
+    std::optional<FrameWriter> frames;
+    if (options.frames) {
+        std::error_code made;
+        std::filesystem::create_directories(*options.frames, made);
+        if (made || !std::filesystem::is_directory(*options.frames))
+            return Fail(err, "cannot make the frames folder " + options.frames->string());
+        frames.emplace(*options.frames, options.frameEvery);
+    }
+    auto device = MakeDevice(options, "Quillane Player - " + story->drama->id, error);
+    if (!device) return Fail(err, error);
+
     const bool interactive = !script;
     RawTerminal terminal;
-    if (interactive && !terminal.Enter(error)) return Fail(err, error);
+    if (interactive && !options.window && !terminal.Enter(error)) return Fail(err, error);
 
     std::unique_ptr<PlayerView> view;
     ConsoleView* console = nullptr;
     if (options.transcript) {
         view = std::make_unique<TranscriptView>(out, err);
     } else {
-        auto made = std::make_unique<ConsoleView>(out, interactive);
+        auto made = std::make_unique<ConsoleView>(out, interactive && !options.window);
         console = made.get();
         view = std::move(made);
     }
 
-    PlayerSession session(std::move(*story), storeFolder, *view, options.rubies, std::move(prices));
+    PlayerSession session(std::move(*story), storeFolder, *view, options.rubies, std::move(prices),
+                          {std::move(*device), options.width, options.height});
     if (options.audioOut && !session.CaptureAudio(*options.audioOut))
         return Fail(err, "cannot write the sound to " + options.audioOut->string());
     if (const auto failure = session.Start(options.episode, options.chapter)) return Fail(err, *failure);
@@ -153,8 +204,16 @@ int Play(const PlayerOptions& options, std::ostream& out, std::ostream& err) {
         });
     };
     showLog();
-    if (interactive) return RunTerminal(session, terminal, *console, out, showLog);
-    return RunScript(session, *script, err, showLog);
+    auto afterFrame = [&] {
+        if (frames) frames->Frame();
+        showLog();
+    };
+    int status = 0;
+    if (!interactive) status = RunScript(session, *script, err, afterFrame);
+    else if (options.window) status = RunWindow(session, *console, out, afterFrame);
+    else status = RunTerminal(session, terminal, *console, out, afterFrame);
+    if (options.screenshot) Player::WriteScreenPng(*options.screenshot);
+    return status;
 }
 
 }  // namespace

@@ -11,6 +11,9 @@ namespace Quillane::Tools {
 // The command line of quillane-player:
 //   quillane-player STORY [--episode N] [--chapter N] [--data-dir DIR] [--script FILE]
 //                   [--transcript] [--prices FILE] [--rubies N] [--audio-out FILE.wav]
+//                   [--window] [--frames DIR [--frame-every K]] [--screenshot FILE.png] [--size WxH]
+// The scene is drawn in a window (--window), or headless on the GL device when frames or
+// a screenshot are asked for, else not at all (no pixels, the same objects).
 struct PlayerOptions {
     std::filesystem::path story;
     std::optional<std::int32_t> episode;
@@ -21,7 +24,15 @@ struct PlayerOptions {
     std::optional<std::filesystem::path> prices;
     std::int32_t rubies = 5;
     std::optional<std::filesystem::path> audioOut;
+    bool window = false;
+    std::optional<std::filesystem::path> frames;
+    std::int32_t frameEvery = 1;
+    std::optional<std::filesystem::path> screenshot;
+    std::int32_t width = 720;
+    std::int32_t height = 1280;
     bool help = false;
+
+    bool DrawsPixels() const { return window || frames || screenshot; }
 
     static const char* Usage();
     // None with error set to one line for an unknown option, a missing or bad value, or

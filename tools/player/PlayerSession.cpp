@@ -4,12 +4,22 @@
 
 #include "host/audio/AudioSystem.h"
 #include "host/audio/WavCaptureOutput.h"
+#include "host/graphics/NullDevice.h"
+#include "media/NativeVideoPlayer.h"
 #include "resources/ResProviders.h"
 #include "runtime/Audio.h"
 #include "runtime/Engine.h"
 #include "runtime/Experimental.h"
 #include "runtime/General.h"
 #include "runtime/PlayerSettings.h"
+#include "scene/AnchorNode.h"
+#include "scene/AnimationNode.h"
+#include "scene/ImageNode.h"
+#include "scene/Scene2D.h"
+#include "scene/SequenceNode.h"
+#include "scene/TransformNode.h"
+#include "scene/VariantsNode.h"
+#include "scene/VideoNode.h"
 
 namespace Quillane::Tools {
 namespace {
@@ -20,8 +30,11 @@ constexpr int kStartFrames = 300;
 }  // namespace
 
 PlayerSession::PlayerSession(StorySource story, const std::filesystem::path& storeFolder, PlayerView& view,
-                             std::int32_t rubies, std::map<std::string, std::int32_t, std::less<>> prices)
+                             std::int32_t rubies, std::map<std::string, std::int32_t, std::less<>> prices,
+                             PlayerScreen screen)
     : host_(context_.Get()),
+      screenWidth_(screen.width),
+      screenHeight_(screen.height),
       view_(view),
       story_(std::move(story)),
       store_(storeFolder),
@@ -31,12 +44,16 @@ PlayerSession::PlayerSession(StorySource story, const std::filesystem::path& sto
       starter_(store_, saves_, handlers_),
       ui_(host_.GetClock(), view) {
     wallet_.SetPrices(std::move(prices));
-    host_.GetInput().SetScreenSize(kScreenWidth, kScreenHeight);
+    if (!screen.device) screen.device = std::make_shared<Host::NullDevice>();
+    graphics_ = &Host::Graphics::Install(context_.Get(), std::move(screen.device), screenWidth_, screenHeight_);
+    host_.GetInput().SetScreenSize(screenWidth_, screenHeight_);
     host_.SetInputSource([this](Host::Input& input) {
         if (tapsPending_ > 0) {
             --tapsPending_;
-            input.PressPrimary(kScreenWidth / 2.0f, kScreenHeight / 2.0f);
-        } else if (input.PrimaryHeld()) {
+            input.PressPrimary(static_cast<float>(screenWidth_) / 2.0f, static_cast<float>(screenHeight_) / 2.0f);
+        } else if (tapAt_) {
+            input.PressPrimary(tapAt_->x, tapAt_->y);
+            tapAt_.reset();
             input.ReleasePrimary();
         }
     });
@@ -48,6 +65,17 @@ PlayerSession::PlayerSession(StorySource story, const std::filesystem::path& sto
     host_.CreateObject("General").AddComponent<Player::General>();
     host_.CreateObject("Experimental").AddComponent<Player::Experimental>();
     host_.CreateObject("Audio").AddComponent<Player::Audio>();
+    Host::GameObject& kinds = host_.CreateObject("NodeKinds");
+    kinds.AddComponent<Player::Scene2DNodes::TransformNode>();
+    kinds.AddComponent<Player::Scene2DNodes::AnchorNode>();
+    kinds.AddComponent<Player::Scene2DNodes::VariantsNode>();
+    kinds.AddComponent<Player::Scene2DNodes::AnimationNode>();
+    kinds.AddComponent<Player::Scene2DNodes::ImageNode>();
+    kinds.AddComponent<Player::Scene2DNodes::SequenceNode>();
+    // Without a video back end the video node shows nothing; the story still plays.
+    Player::NativeVideoPlayer::StaticInit();
+    kinds.AddComponent<Player::Scene2DNodes::VideoNode>();
+    host_.CreateObject("Scene2D").AddComponent<Player::Scene2D>();
     // In front of the tapping-game module, so the announcement comes before the game.
     announcer_ = std::make_shared<CountAnnouncer>([this](std::int32_t count, float time) { view_.CountGame(count, time); });
     Player::Engine::RegisterModule(announcer_, false, -100);
@@ -91,8 +119,11 @@ std::optional<std::string> PlayerSession::Start(std::optional<std::int32_t> epis
     return failure;
 }
 
+void PlayerSession::TapAt(float x, float y) { tapAt_ = Host::Vector2{x, y}; }
+
 void PlayerSession::Frame() {
     host_.RunFrame();
+    graphics_->RenderFrame();
     view_.Frame(ui_, qte_->RunningCount());
 }
 

@@ -13,6 +13,8 @@
 #include "app/StoryStarter.h"
 #include "host/Host.h"
 #include "host/ScopedContext.h"
+#include "host/Vector.h"
+#include "host/graphics/Graphics.h"
 #include "resources/UserDataStore.h"
 #include "runtime/Content.h"
 #include "runtime/QTE.h"
@@ -23,21 +25,28 @@
 
 namespace Quillane::Tools {
 
-// One story being played: a context of its own with a host stepping 30 frames a second
-// on a 1280 x 720 screen, the engine with the story modules (text and choices, tapping
-// games, flow, layout, sound), the player's story screen, and the app's side (saves in
+// Where a session's scene is drawn: the device (none: the null device, no pixels) and
+// the screen size in pixels.
+struct PlayerScreen {
+    std::shared_ptr<Host::GraphicsDevice> device;
+    int width = 720;
+    int height = 1280;
+};
+
+// One story being played: a context of its own with a host stepping 30 frames a second,
+// graphics on the given device and screen, the engine with the story modules (text and
+// choices, tapping games, flow, layout, sound, the 2D scene with its node kinds and
+// videos), the player's story screen, and the app's side (saves in
 // the story's data folder, the backlog, the wallet) installed as the story's listener.
 class PlayerSession {
 public:
     // What the story waits for the reader to do, if anything.
     enum class Waiting { Nothing, Text, Choices, Message, Question, Game };
 
-    static constexpr int kScreenWidth = 1280;
-    static constexpr int kScreenHeight = 720;
-
     // storeFolder: the folder of the story's own data (its saves and backlog).
     PlayerSession(StorySource story, const std::filesystem::path& storeFolder, PlayerView& view,
-                  std::int32_t rubies, std::map<std::string, std::int32_t, std::less<>> prices);
+                  std::int32_t rubies, std::map<std::string, std::int32_t, std::less<>> prices,
+                  PlayerScreen screen = {});
     ~PlayerSession();
     PlayerSession(const PlayerSession&) = delete;
     PlayerSession& operator=(const PlayerSession&) = delete;
@@ -48,8 +57,10 @@ public:
 
     // Runs one frame (taps handed in with Tap land in it) and shows it.
     void Frame();
-    // A tap inside the screen in each of the next count frames.
+    // A tap at the screen's centre in each of the next count frames.
     void Tap(std::int32_t count = 1) { tapsPending_ += count; }
+    // A tap at screen pixel (x, y), origin bottom left, in the next frame.
+    void TapAt(float x, float y);
     std::int32_t TapsPending() const { return tapsPending_; }
 
     Waiting WhatWaits() const;
@@ -58,6 +69,7 @@ public:
     void SaveAndLeave() { handlers_.SaveNow(); }
 
     Host::Host& GetHost() { return host_; }
+    Host::Graphics& GetGraphics() { return *graphics_; }
     PlayerGameUi& Ui() { return ui_; }
     Player::Content& GetContent() { return *content_; }
     std::string BacklogText() const;
@@ -67,6 +79,9 @@ public:
 private:
     Host::ScopedContext context_;
     Host::Host host_;
+    Host::Graphics* graphics_ = nullptr;
+    int screenWidth_;
+    int screenHeight_;
     PlayerView& view_;
     StorySource story_;
     Player::UserDataStore store_;
@@ -79,6 +94,7 @@ private:
     Player::QTE* qte_ = nullptr;
     std::shared_ptr<CountAnnouncer> announcer_;
     std::int32_t tapsPending_ = 0;
+    std::optional<Host::Vector2> tapAt_;
     bool chapterEnded_ = false;
 };
 

@@ -1,57 +1,8 @@
 #include "tools/player/TerminalRun.h"
 
-#include "runtime/Engine.h"
+#include "tools/player/ReaderKeys.h"
 
 namespace Quillane::Tools {
-namespace {
-
-enum class KeyResult { Go, Quit };
-
-KeyResult HandleKey(char key, PlayerSession& session, ConsoleView& view) {
-    PlayerGameUi& ui = session.Ui();
-    const PlayerGameUi::Window* window = ui.TopWindow();
-    switch (key) {
-        case 'q':
-        case 'Q':
-        case '\x03':  // Ctrl-C
-        case '\x04':  // Ctrl-D
-            return KeyResult::Quit;
-        case '\r':
-        case '\n':
-        case ' ':
-            if (window && !window->yesNo) {
-                ui.CloseMessage();
-            } else if (window) {
-                view.Notice("answer with y or n");
-            } else {
-                session.Tap();
-            }
-            return KeyResult::Go;
-        case 'y':
-        case 'Y':
-        case 'n':
-        case 'N':
-            ui.Answer(key == 'y' || key == 'Y');
-            return KeyResult::Go;
-        case 'a':
-        case 'A':
-            Player::Engine::ConfigureContent(!session.GetContent().AutoMode(), true, true);
-            return KeyResult::Go;
-        case 'p':
-        case 'P':
-            session.GetContent().Pause();
-            return KeyResult::Go;
-        case 'b':
-        case 'B':
-            view.Backlog(session.BacklogText());
-            return KeyResult::Go;
-        default:
-            if (key >= '1' && key <= '9') ui.Choose(static_cast<std::size_t>(key - '0'));
-            return KeyResult::Go;
-    }
-}
-
-}  // namespace
 
 int RunTerminal(PlayerSession& session, RawTerminal& terminal, ConsoleView& view, std::ostream& out,
                 const std::function<void()>& afterFrame) {
@@ -69,7 +20,7 @@ int RunTerminal(PlayerSession& session, RawTerminal& terminal, ConsoleView& view
             }
             const double wait = clock.SecondsUntilNextFrame();
             const auto key = terminal.ReadKey(wait);
-            if (key && HandleKey(*key, session, view) == KeyResult::Quit) {
+            if (key && HandleReaderKey(*key, session, view) == KeyResult::Quit) {
                 session.SaveAndLeave();
                 out << "\n(saved)\n" << std::flush;
                 return 0;
