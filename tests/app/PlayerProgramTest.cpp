@@ -177,6 +177,16 @@ TEST_F(PlayerProgramTest, BadInputIsOneLineAndStatusOne) {
     }
 }
 
+TEST_F(PlayerProgramTest, AWindowNeedsADisplay) {
+    const fs::path err = dir.Path() / "err.txt";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(PLAYER_PROGRAM) +
+                                " '" + DEMO_STORY_DIR + "' --window --data-dir '" + (dir.Path() / "data").string() +
+                                "' >/dev/null 2>'" + err.string() + "' </dev/null";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+    EXPECT_EQ(ReadText(err).rfind("quillane-player: --window needs a display", 0), 0u) << ReadText(err);
+}
+
 TEST_F(PlayerProgramTest, PlayingWithoutAScriptNeedsATerminal) {
     const fs::path err = dir.Path() / "err.txt";
     const std::string command = std::string(PLAYER_PROGRAM) + " '" + DEMO_STORY_DIR + "' --data-dir '" +

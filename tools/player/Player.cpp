@@ -1,5 +1,7 @@
 #include "tools/player/Player.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -103,6 +105,16 @@ int Fail(std::ostream& err, const std::string& message) {
 // else none (the null device). Empty with error set when the device can not start.
 std::optional<std::shared_ptr<Host::GraphicsDevice>> MakeDevice(const PlayerOptions& options,
                                                                  const std::string& title, std::string& error) {
+    // SDL falls back to drivers that open no visible window; without a display say so.
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    if (options.window && !set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+        error = "--window needs a display (DISPLAY or WAYLAND_DISPLAY is not set); use --frames or --screenshot "
+                "to draw without one";
+        return std::nullopt;
+    }
     try {
         if (options.window) return Host::GlesDevice::CreateInWindow(title, options.width, options.height);
         if (options.DrawsPixels()) return Host::GlesDevice::CreateHeadless();

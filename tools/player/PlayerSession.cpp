@@ -72,7 +72,10 @@ PlayerSession::PlayerSession(StorySource story, const std::filesystem::path& sto
     kinds.AddComponent<Player::Scene2DNodes::AnimationNode>();
     kinds.AddComponent<Player::Scene2DNodes::ImageNode>();
     kinds.AddComponent<Player::Scene2DNodes::SequenceNode>();
-    // Without a video back end the video node shows nothing; the story still plays.
+    // Videos through our own decoder: the same pixels headless as in a window, and no
+    // library chatter on the error stream the transcript keeps. Without a back end the
+    // video node shows nothing; the story still plays.
+    Player::NativeVideoPlayer::SetPreferEnginePlayer(true);
     Player::NativeVideoPlayer::StaticInit();
     kinds.AddComponent<Player::Scene2DNodes::VideoNode>();
     host_.CreateObject("Scene2D").AddComponent<Player::Scene2D>();
