@@ -1,22 +1,14 @@
 #include "host/graphics/Camera.h"
 
 #include "host/GameObject.h"
+#include "host/graphics/CreationSequence.h"
 #include "host/graphics/Graphics.h"
 
 #include <cmath>
 
 namespace Quillane::Host {
 
-namespace {
-
-std::uint64_t NextSequence() {
-    static std::uint64_t next = 0;
-    return ++next;
-}
-
-}  // namespace
-
-Camera::Camera() : sequence_(NextSequence()) {}
+Camera::Camera() : sequence_(NextCreationSequence()) {}
 
 Camera::~Camera() {
     if (graphics_) graphics_->RemoveCamera(*this);

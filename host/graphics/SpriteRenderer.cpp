@@ -1,22 +1,14 @@
 #include "host/graphics/SpriteRenderer.h"
 
 #include "host/GameObject.h"
+#include "host/graphics/CreationSequence.h"
 #include "host/graphics/Graphics.h"
 
 #include <array>
 
 namespace Quillane::Host {
 
-namespace {
-
-std::uint64_t NextSequence() {
-    static std::uint64_t next = 0;
-    return ++next;
-}
-
-}  // namespace
-
-SpriteRenderer::SpriteRenderer() : sequence_(NextSequence()) {}
+SpriteRenderer::SpriteRenderer() : sequence_(NextCreationSequence()) {}
 
 SpriteRenderer::~SpriteRenderer() {
     if (graphics_) graphics_->RemoveRenderer(*this);
