@@ -11,7 +11,9 @@ void GameUIHandlers::SavePoint(std::string_view commandId) {
     if (saves_.RecordSavePoint(commandId, Engine::GetVariables()) && backlog_) backlog_->SaveBacklog();
 }
 
-void GameUIHandlers::OnInput(std::string_view nextCommandId) { SavePoint(nextCommandId); }
+void GameUIHandlers::OnInput(std::string_view nextCommandId) {
+    SavePoint(nextCommandId);
+}
 
 void GameUIHandlers::OnChoiceMade(std::string_view /*commandId*/, std::string_view nextCommandId) {
     SavePoint(nextCommandId);
@@ -26,7 +28,9 @@ void GameUIHandlers::OnPause(bool paused) {
     if (onPause) onPause(paused);
 }
 
-int GameUIHandlers::GetPremiumChoicePrice(std::string_view purchaseID) { return wallet_.Price(purchaseID); }
+int GameUIHandlers::GetPremiumChoicePrice(std::string_view purchaseID) {
+    return wallet_.Price(purchaseID);
+}
 
 void GameUIHandlers::BuyPremiumChoice(std::string_view purchaseID, std::function<void()> onBought) {
     const std::int32_t price = wallet_.Price(purchaseID);
@@ -37,8 +41,8 @@ void GameUIHandlers::BuyPremiumChoice(std::string_view purchaseID, std::function
             return;
         case RubyWallet::Purchase::TooFewRubies:
             if (onPurchaseRefused) {
-                onPurchaseRefused("not enough rubies: this choice costs " + std::to_string(price) + ", you have " +
-                                  std::to_string(wallet_.Rubies()));
+                onPurchaseRefused("not enough rubies: this choice costs " + std::to_string(price) +
+                                  ", you have " + std::to_string(wallet_.Rubies()));
             }
             return;
     }

@@ -22,7 +22,9 @@ void RubyWallet::PriceChoicesOf(const Chapter& chapter) {
     }
 }
 
-void RubyWallet::SetPrices(std::map<std::string, std::int32_t, std::less<>> prices) { prices_ = std::move(prices); }
+void RubyWallet::SetPrices(std::map<std::string, std::int32_t, std::less<>> prices) {
+    prices_ = std::move(prices);
+}
 
 std::int32_t RubyWallet::Price(std::string_view purchaseID) const {
     if (bought_.contains(purchaseID)) return 0;

@@ -13,7 +13,8 @@ namespace {
 
 const Drama::DramaData::Chapter* FindChapter(const Drama::DramaData& drama, std::int32_t episode,
                                              std::int32_t chapter) {
-    if (episode < 1 || chapter < 1 || static_cast<std::size_t>(episode) > drama.episodes.size()) return nullptr;
+    if (episode < 1 || chapter < 1 || static_cast<std::size_t>(episode) > drama.episodes.size())
+        return nullptr;
     const auto& found = drama.episodes[static_cast<std::size_t>(episode) - 1];
     if (!found || static_cast<std::size_t>(chapter) > found->chapters.size()) return nullptr;
     return found->chapters[static_cast<std::size_t>(chapter) - 1].get();
@@ -21,7 +22,8 @@ const Drama::DramaData::Chapter* FindChapter(const Drama::DramaData& drama, std:
 
 }  // namespace
 
-void StoryStarter::Play(const Drama::DramaData& drama, std::int32_t episode, std::int32_t chapter, Done done) {
+void StoryStarter::Play(const Drama::DramaData& drama, std::int32_t episode, std::int32_t chapter,
+                        Done done) {
     const Drama::DramaData::Chapter* record = FindChapter(drama, episode, chapter);
     if (!record) {
         done("episode " + std::to_string(episode) + " has no chapter " + std::to_string(chapter));
@@ -33,7 +35,8 @@ void StoryStarter::Play(const Drama::DramaData& drama, std::int32_t episode, std
     if (const auto key = BacklogRecorder::KeyFor(drama.lang)) {
         backlog_->LoadBacklog(*key);
     } else {
-        Host::Log::Warning("the story's language code '" + drama.lang + "' can not name a file; no backlog is kept");
+        Host::Log::Warning("the story's language code '" + drama.lang +
+                           "' can not name a file; no backlog is kept");
     }
 
     const std::string* scene = record->modules.Find("Scene2D");
@@ -42,21 +45,22 @@ void StoryStarter::Play(const Drama::DramaData& drama, std::int32_t episode, std
         return;
     }
     const std::string scenePath = *scene;
-    Scene2DDataLoader::LoadScene2DData(scenePath, [this, &drama, record, episode, chapter, scenePath,
-                                                   done = std::move(done)](std::shared_ptr<Drama::Scene2DData> data) {
-        if (!data) {
-            done("the scene data file '" + scenePath + "' does not load");
-            return;
-        }
-        if (!Scene2D::Instance()) {
-            done("the chapter has scene data but the player has no scene");
-            return;
-        }
-        Scene2D::SetCanvasSize(data->width, data->height);
-        Scene2D::SetLayerDescriptions(data->layers);
-        Scene2D::SetDescriptions(data->descriptions, nullptr);
-        LoadChapter(drama, *record, episode, chapter, done);
-    });
+    Scene2DDataLoader::LoadScene2DData(scenePath,
+                                       [this, &drama, record, episode, chapter, scenePath,
+                                        done = std::move(done)](std::shared_ptr<Drama::Scene2DData> data) {
+                                           if (!data) {
+                                               done("the scene data file '" + scenePath + "' does not load");
+                                               return;
+                                           }
+                                           if (!Scene2D::Instance()) {
+                                               done("the chapter has scene data but the player has no scene");
+                                               return;
+                                           }
+                                           Scene2D::SetCanvasSize(data->width, data->height);
+                                           Scene2D::SetLayerDescriptions(data->layers);
+                                           Scene2D::SetDescriptions(data->descriptions, nullptr);
+                                           LoadChapter(drama, *record, episode, chapter, done);
+                                       });
 }
 
 void StoryStarter::LoadChapter(const Drama::DramaData& drama, const Drama::DramaData::Chapter& record,
@@ -88,11 +92,13 @@ void StoryStarter::Continue(const Drama::DramaData& drama, const Done& done) {
     VariableTable& variables = Engine::GetVariables();
     for (const auto& [name, value] : saves_.Save().variables) variables[name] = value;
     const std::string& nickname = saves_.Save().nickname;
-    variables[std::string(SaveKeeper::kPlayerVariable)] = nickname.empty() ? drama.defaultPlayerName : nickname;
+    variables[std::string(SaveKeeper::kPlayerVariable)] =
+        nickname.empty() ? drama.defaultPlayerName : nickname;
 
     std::optional<std::string> resumeAt = saves_.SavedCommandId();
     if (resumeAt && !Engine::HasLabel(*resumeAt)) {
-        Host::Log::Warning("the saved place '" + *resumeAt + "' is not in this chapter; it starts from the beginning");
+        Host::Log::Warning("the saved place '" + *resumeAt +
+                           "' is not in this chapter; it starts from the beginning");
         saves_.ClearCommandId();
         saves_.Write();
         resumeAt.reset();

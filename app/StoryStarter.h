@@ -17,10 +17,10 @@ namespace Quillane::Player::DramaApp {
 // Starts a chapter of a story, in the order the story relies on: the backlog recorder
 // joins the engine (replacing any earlier one) and reads the language's backlog, the
 // scene data the chapter record names under "Scene2D" (if any) sizes the canvas and gives
-// the scene its layers and descriptions, the chapter file loads through the current provider, and the engine gets the chapter; then
-// the saved variables come back, the reader's name is set, a save point the chapter does
-// not know is dropped (and the save written), and playback resumes at the save point, or
-// at the first state when there is none.
+// the scene its layers and descriptions, the chapter file loads through the current provider, and the engine
+// gets the chapter; then the saved variables come back, the reader's name is set, a save point the chapter
+// does not know is dropped (and the save written), and playback resumes at the save point, or at the first
+// state when there is none.
 //
 // The current resource provider must be set, the engine and the Content module in place,
 // and handlers installed as Content's listener. The starter, the drama record and the
@@ -40,8 +40,8 @@ public:
     const std::shared_ptr<BacklogRecorder>& Backlog() const { return backlog_; }
 
 private:
-    void LoadChapter(const Drama::DramaData& drama, const Drama::DramaData::Chapter& record, std::int32_t episode,
-                     std::int32_t chapter, Done done);
+    void LoadChapter(const Drama::DramaData& drama, const Drama::DramaData::Chapter& record,
+                     std::int32_t episode, std::int32_t chapter, Done done);
     void Continue(const Drama::DramaData& drama, const Done& done);
 
     UserDataStore& store_;

@@ -1,8 +1,8 @@
 #include "host/Host.h"
 #include "host/HttpService.h"
+#include "host/Md5.h"
 #include "host/ScopedContext.h"
 #include "resources/AssetCache.h"
-#include "host/Md5.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -24,9 +24,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Quillane::Host::Md5;
 using Quillane::Player::AssetCache;
 using Quillane::Player::AssetFileInfo;
-using Quillane::Host::Md5;
 
 constexpr int kFiles = 200;
 constexpr std::size_t kFileBytes = 50 * 1024;
@@ -74,13 +74,16 @@ private:
 };
 
 fs::path FreshFolder(const std::string& what) {
-    const fs::path folder = fs::temp_directory_path() / ("quillane-bench-" + what + "-" + std::to_string(::getpid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("quillane-bench-" + what + "-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;
 }
 
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double Seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 // A fresh cache downloads every file through the batch download, the frame loop running
 // as fast as it can (the clock steps by hand).
@@ -107,7 +110,8 @@ double CacheSeconds(const Storage& storage, const fs::path& folder) {
         names, [&](int, int, bool outOfSpace, bool end) { done = end, failed = outOfSpace; }, 0);
     while (!done) host.RunFrame();
     const double seconds = Seconds(std::chrono::steady_clock::now() - start);
-    if (failed || cache.GetDownloadSizeKb(names) != 0) throw std::runtime_error("the cache did not get every file");
+    if (failed || cache.GetDownloadSizeKb(names) != 0)
+        throw std::runtime_error("the cache did not get every file");
     return seconds;
 }
 
@@ -122,7 +126,8 @@ double CurlSeconds(const Storage& storage, const fs::path& folder) {
             out << "url = \"" << storage.Url(name) << "\"\noutput = \"" << (folder / name).string() << "\"\n";
         }
     }
-    const std::string command = "curl --parallel --parallel-max 8 -s -K '" + config.string() + "' 2>/dev/null";
+    const std::string command =
+        "curl --parallel --parallel-max 8 -s -K '" + config.string() + "' 2>/dev/null";
     const auto start = std::chrono::steady_clock::now();
     if (std::system(command.c_str()) != 0) throw std::runtime_error("curl failed");
     return Seconds(std::chrono::steady_clock::now() - start);

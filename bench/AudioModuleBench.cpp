@@ -47,8 +47,9 @@ void AudioLoopChannelsCrossFading(benchmark::State& state) {
     const std::uint64_t allocationsBefore = Bench::AllocationCount();
     for (auto _ : state) step();
     benchmark::DoNotOptimize(music.Level());
-    state.counters["allocations/frame"] = benchmark::Counter(
-        static_cast<double>(Bench::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations()));
+    state.counters["allocations/frame"] =
+        benchmark::Counter(static_cast<double>(Bench::AllocationCount() - allocationsBefore) /
+                           static_cast<double>(state.iterations()));
 }
 BENCHMARK(AudioLoopChannelsCrossFading)->Unit(benchmark::kNanosecond);
 

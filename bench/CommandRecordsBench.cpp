@@ -21,8 +21,8 @@ BENCHMARK(BM_CommandNewId);
 
 // What the reader does for each object of a chapter file: look the class up, create it.
 void BM_CreateRecordByName(benchmark::State& state) {
-    const std::string name = state.range(0) == 0 ? "Quillane.Player.Commands.Jump"
-                                                 : "Quillane.Player.Commands.QTE.Rythm";
+    const std::string name =
+        state.range(0) == 0 ? "Quillane.Player.Commands.Jump" : "Quillane.Player.Commands.QTE.Rythm";
     const std::uint64_t before = Quillane::Bench::AllocationCount();
     for (auto _ : state) benchmark::DoNotOptimize(RuntimeRecords().Find(name)->Create());
     state.counters["allocs/iter"] = benchmark::Counter(

@@ -38,9 +38,9 @@ public:
     bool ready = false;
 };
 
-// The frame loop with the Content module reading one state of two lines. Argument 0: the reader is reading (auto mode off, the state holds).
-// Argument 1: auto mode without a delay, so every frame shows a line, reaches its wait (its
-// events are at time 0, which even the still frames after a jump fire) and goes on.
+// The frame loop with the Content module reading one state of two lines. Argument 0: the reader is reading
+// (auto mode off, the state holds). Argument 1: auto mode without a delay, so every frame shows a line,
+// reaches its wait (its events are at time 0, which even the still frames after a jump fire) and goes on.
 void ContentFrame(benchmark::State& state) {
     const bool reading = state.range(0) == 0;
     Host::ScopedContext context;
@@ -81,7 +81,8 @@ void ContentFrame(benchmark::State& state) {
     const double frames = static_cast<double>(state.iterations());
     state.counters["allocations/frame"] =
         benchmark::Counter(static_cast<double>(Bench::AllocationCount() - allocationsBefore) / frames);
-    state.counters["text bytes/frame"] = benchmark::Counter(static_cast<double>(screen.lines - linesBefore) / frames);
+    state.counters["text bytes/frame"] =
+        benchmark::Counter(static_cast<double>(screen.lines - linesBefore) / frames);
     Content::SetGameUi(nullptr);
 }
 BENCHMARK(ContentFrame)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);

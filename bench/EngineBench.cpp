@@ -29,7 +29,9 @@ namespace {
 
 class NoFiles final : public ResProvider {
 public:
-    void LoadDataImplementation(const std::string&, BytesCallback onLoaded) override { onLoaded(std::nullopt); }
+    void LoadDataImplementation(const std::string&, BytesCallback onLoaded) override {
+        onLoaded(std::nullopt);
+    }
 };
 
 class Clip final : public TypedResource<std::shared_ptr<int>> {
@@ -49,14 +51,17 @@ class Worker final : public ModuleComponent, public InputHandler {
 public:
     void CollectResources(const CommandList& commands, IResourceRegistry& registry) override {
         for (const auto& command : commands) {
-            if (auto* sound = dynamic_cast<const Commands::Scene2D::Video*>(command.get())) registry.Add<Clip>({sound->path});
+            if (auto* sound = dynamic_cast<const Commands::Scene2D::Video*>(command.get()))
+                registry.Add<Clip>({sound->path});
         }
     }
-    bool Apply(Timeline& timeline, const std::shared_ptr<Command>& command, IResourceGetter& resources) override {
+    bool Apply(Timeline& timeline, const std::shared_ptr<Command>& command,
+               IResourceGetter& resources) override {
         auto* sound = dynamic_cast<const Commands::Scene2D::Video*>(command.get());
         if (!sound) return false;
         std::shared_ptr<int> clip = resources.Get<std::shared_ptr<int>>({sound->path});
-        timeline.AddEvent(command->id, command->startTime, [this, clip](float) { played += clip ? *clip : 0; });
+        timeline.AddEvent(command->id, command->startTime,
+                          [this, clip](float) { played += clip ? *clip : 0; });
         return true;
     }
     void UpdateModule(Timeline& timeline, float dt) override { elapsed += dt + timeline.Speed() * 0.0f; }
@@ -173,8 +178,9 @@ void EngineFrame(benchmark::State& state) {
     for (int i = 0; i < 3700; ++i) story.engine.UpdateFrame(dt, story.input);
     const std::uint64_t allocationsBefore = Bench::AllocationCount();
     for (auto _ : state) story.engine.UpdateFrame(dt, story.input);
-    state.counters["allocations/frame"] = benchmark::Counter(
-        static_cast<double>(Bench::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations()));
+    state.counters["allocations/frame"] =
+        benchmark::Counter(static_cast<double>(Bench::AllocationCount() - allocationsBefore) /
+                           static_cast<double>(state.iterations()));
 }
 BENCHMARK(EngineFrame)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 

@@ -63,8 +63,9 @@ struct Scene {
         for (int i = 0; i < 200; ++i) {
             GameObject& object = host.CreateObject("quad");
             object.SetLayer(i % 4);
-            object.GetTransform().SetLocalPosition(
-                {static_cast<float>((i * 37) % 656), static_cast<float>((i * 91) % 1216), static_cast<float>(i % 7)});
+            object.GetTransform().SetLocalPosition({static_cast<float>((i * 37) % 656),
+                                                    static_cast<float>((i * 91) % 1216),
+                                                    static_cast<float>(i % 7)});
             object.GetTransform().SetLocalScale({1.5f, 1.5f, 1});
             SpriteRenderer& renderer = object.AddComponent<SpriteRenderer>();
             renderer.SetSprite(Sprite::Whole(texture, {0, 0}, 1));
@@ -84,8 +85,9 @@ struct Scene {
 };
 
 void Report(benchmark::State& state, std::uint64_t allocationsBefore) {
-    state.counters["allocations/frame"] = benchmark::Counter(
-        static_cast<double>(Bench::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations()));
+    state.counters["allocations/frame"] =
+        benchmark::Counter(static_cast<double>(Bench::AllocationCount() - allocationsBefore) /
+                           static_cast<double>(state.iterations()));
 }
 
 // Our CPU part alone: update, collection, sort and the draw calls' preparation, on the

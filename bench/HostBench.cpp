@@ -24,7 +24,9 @@ Step Ticker(int& ticks) {
     }
 }
 
-Step Waiter(Completion<> never) { co_await never; }
+Step Waiter(Completion<> never) {
+    co_await never;
+}
 
 // One frame of a busy scene: objects with components, steps waiting a frame at a time
 // and steps waiting for a callback that does not come.
@@ -43,8 +45,9 @@ void BM_HostFrame(benchmark::State& state) {
     host.RunFrames(2);
     const std::uint64_t allocationsBefore = Bench::AllocationCount();
     for (auto _ : state) host.RunFrame();
-    state.counters["allocations/frame"] = benchmark::Counter(
-        static_cast<double>(Bench::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations()));
+    state.counters["allocations/frame"] =
+        benchmark::Counter(static_cast<double>(Bench::AllocationCount() - allocationsBefore) /
+                           static_cast<double>(state.iterations()));
     benchmark::DoNotOptimize(ticks);
 }
 BENCHMARK(BM_HostFrame)->Arg(10)->Arg(100)->Arg(1000);

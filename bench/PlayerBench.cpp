@@ -33,8 +33,8 @@ void PlayerFrame(benchmark::State& state) {
     for (int frame = 0; frame < 90; ++frame) session.Frame();
     const std::uint64_t before = Bench::AllocationCount();
     for (auto _ : state) session.Frame();
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before),
-                                                        benchmark::Counter::kAvgIterations);
+    state.counters["allocs/frame"] = benchmark::Counter(
+        static_cast<double>(Bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(PlayerFrame)->Unit(benchmark::kMicrosecond);
 

@@ -44,8 +44,9 @@ void QteCountFrame(benchmark::State& state) {
         if ((tap = !tap)) input.PressPrimary(640, 360);
         engine.UpdateFrame(dt, input);
     }
-    state.counters["allocations/frame"] = benchmark::Counter(
-        static_cast<double>(Bench::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations()));
+    state.counters["allocations/frame"] =
+        benchmark::Counter(static_cast<double>(Bench::AllocationCount() - allocationsBefore) /
+                           static_cast<double>(state.iterations()));
     benchmark::DoNotOptimize(qte.RunningCount()->Presses());
 }
 BENCHMARK(QteCountFrame)->Unit(benchmark::kNanosecond);

@@ -71,10 +71,12 @@ struct SceneImageBench {
             std::vector<std::uint8_t> rgba;
             for (int y = 0; y < Side; ++y)
                 for (int x = 0; x < Side; ++x) {
-                    const float d = std::hypot(static_cast<float>(x - Side / 2), static_cast<float>(y - Side / 2));
+                    const float d =
+                        std::hypot(static_cast<float>(x - Side / 2), static_cast<float>(y - Side / 2));
                     const float alpha = std::fmax(0.0f, std::fmin(1.0f, (Side / 2.0f - d) / 4.0f));
-                    rgba.insert(rgba.end(), {static_cast<std::uint8_t>(60 * i + 40), static_cast<std::uint8_t>(x * 2),
-                                             static_cast<std::uint8_t>(y * 2), static_cast<std::uint8_t>(alpha * 255)});
+                    rgba.insert(rgba.end(),
+                                {static_cast<std::uint8_t>(60 * i + 40), static_cast<std::uint8_t>(x * 2),
+                                 static_cast<std::uint8_t>(y * 2), static_cast<std::uint8_t>(alpha * 255)});
                 }
             const std::string path = "sprite" + std::to_string(i) + ".png";
             files->files[path] = PngEncoder::Encode(Side, Side, rgba);
@@ -138,7 +140,9 @@ void ReportAllocations(benchmark::State& state, std::uint64_t before) {
         static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
 }
 
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 // CPU time of this thread: llvmpipe's drawing threads and any waiting stay out of it.
 double ThreadCpuMilliseconds() {

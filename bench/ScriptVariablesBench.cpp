@@ -68,9 +68,9 @@ void BM_ScriptVariables_XPathPugixml(benchmark::State& state, const char* expres
         const pugi::xpath_query query(expression);
         benchmark::DoNotOptimize(query.evaluate_number(document));
     }
-    state.counters["allocs/iter"] =
-        benchmark::Counter(static_cast<double>(Quillane::Bench::AllocationCount() + pugixmlAllocations - before),
-                           benchmark::Counter::kAvgIterations);
+    state.counters["allocs/iter"] = benchmark::Counter(
+        static_cast<double>(Quillane::Bench::AllocationCount() + pugixmlAllocations - before),
+        benchmark::Counter::kAvgIterations);
     pugi::set_memory_management_functions(allocate, deallocate);
 }
 BENCHMARK_CAPTURE(BM_ScriptVariables_XPathPugixml, comparison, comparison);

@@ -17,7 +17,8 @@ using namespace Player;
 
 enum class Easing : std::int32_t { Linear, InQuad, OutQuad, InOutQuad };
 const EnumInfo& DescribeEnum(Easing*) {
-    static const EnumInfo info("Bench.Easing", {{"Linear", 0}, {"InQuad", 1}, {"OutQuad", 2}, {"InOutQuad", 3}});
+    static const EnumInfo info("Bench.Easing",
+                               {{"Linear", 0}, {"InQuad", 1}, {"OutQuad", 2}, {"InOutQuad", 3}});
     return info;
 }
 

@@ -12,8 +12,9 @@ namespace {
 const std::string& Clip() {
     static const std::string path = [] {
         const std::filesystem::path file = std::filesystem::temp_directory_path() / "quillane-bench-720p.mp4";
-        const std::string command = "ffmpeg -nostdin -v error -y -f lavfi -i testsrc=s=1280x720:r=30:d=2 -c:v mpeg4 -q:v 4 \"" +
-                                    file.string() + "\"";
+        const std::string command =
+            "ffmpeg -nostdin -v error -y -f lavfi -i testsrc=s=1280x720:r=30:d=2 -c:v mpeg4 -q:v 4 \"" +
+            file.string() + "\"";
         if (std::system(command.c_str()) != 0) return std::string();
         return file.string();
     }();

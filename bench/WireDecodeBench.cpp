@@ -12,7 +12,9 @@
 namespace Quillane::Player::DramaApp {
 namespace {
 
-String Text(const std::string& prefix, int i) { return prefix + std::to_string(i); }
+String Text(const std::string& prefix, int i) {
+    return prefix + std::to_string(i);
+}
 
 // A login reply of about 200 KB: a catalogue of dramas with their episodes and manifests,
 // the languages, the shop and exchange lists and the constants.
@@ -59,7 +61,8 @@ const WireBytes& LoginReply() {
         std::vector<std::optional<ExchangeOffer>> offers;
         for (int i = 0; i < 40; ++i) {
             products.emplace_back(ShopProductInfo{i, AssetGroup::Ruby, Text("Rubies ", i), Text("A pack ", i),
-                                                  Text("ruby_pack_", i), Text("$", i), i * 10, i, i % 5 == 0});
+                                                  Text("ruby_pack_", i), Text("$", i), i * 10, i,
+                                                  i % 5 == 0});
             offers.emplace_back(ExchangeOffer{i, AssetGroup::Ticket, 1, AssetGroup::Points, 300 + i,
                                               Text("Ticket ", i), Text("Trade points ", i)});
         }
@@ -75,8 +78,8 @@ const WireBytes& LoginReply() {
             constants[*Text("constant_", i)] = Text("value ", i);
         }
         reply.constants = std::move(constants);
-        reply.userStatus = UserStatus{120, 5, 40, 1, 1700000000, 1700003600, std::string("a@example.com"),
-                                      std::string("user-1")};
+        reply.userStatus = UserStatus{
+            120, 5, 40, 1, 1700000000, 1700003600, std::string("a@example.com"), std::string("user-1")};
         return WireEncoder::Encode(reply);
     }();
     return bytes;

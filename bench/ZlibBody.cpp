@@ -1,7 +1,7 @@
 #include "bench/ZlibBody.h"
 
-#include <cstdlib>
 #include <zlib.h>
+#include <cstdlib>
 
 #include <benchmark/benchmark.h>
 

@@ -2,6 +2,8 @@
 
 namespace Quillane::Host {
 
-std::string_view BuildVersion() { return QUILLANE_VERSION; }
+std::string_view BuildVersion() {
+    return QUILLANE_VERSION;
+}
 
 }  // namespace Quillane::Host

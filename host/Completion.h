@@ -29,16 +29,9 @@ class Completion {
 public:
     Completion() : state_(std::make_shared<State>()) {}
 
-    void Complete()
-        requires std::is_void_v<T>
-    {
-        Deliver(*state_, std::monostate{});
-    }
+    void Complete() requires std::is_void_v<T> { Deliver(*state_, std::monostate{}); }
     template <class U = Value>
-        requires(!std::is_void_v<T>)
-    void Complete(U&& value) {
-        Deliver(*state_, std::forward<U>(value));
-    }
+    requires(!std::is_void_v<T>) void Complete(U&& value) { Deliver(*state_, std::forward<U>(value)); }
     bool IsComplete() const { return state_->value.has_value(); }
 
     // A callable that completes this completion with its argument.

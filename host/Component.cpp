@@ -9,7 +9,9 @@
 
 namespace Quillane::Host {
 
-Host& Component::GetHost() const { return object_->GetHost(); }
+Host& Component::GetHost() const {
+    return object_->GetHost();
+}
 
 void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
@@ -22,9 +24,13 @@ void Component::Destroy() {
     GetHost().NoteDestroyPending();
 }
 
-bool Component::IsDestroying() const { return destroying_ || object_->IsDestroying(); }
+bool Component::IsDestroying() const {
+    return destroying_ || object_->IsDestroying();
+}
 
-StepHandle Component::StartStep(Step step) { return GetHost().StartStep(std::move(step), *this); }
+StepHandle Component::StartStep(Step step) {
+    return GetHost().StartStep(std::move(step), *this);
+}
 
 void Component::Refresh() {
     if (ending_) return;

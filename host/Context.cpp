@@ -13,7 +13,9 @@ Context*& CurrentContext() {
 
 }  // namespace
 
-Context::~Context() { ReleaseSlots(); }
+Context::~Context() {
+    ReleaseSlots();
+}
 
 void Context::ReleaseSlots() {
     for (;;) {
@@ -26,9 +28,13 @@ void Context::ReleaseSlots() {
     }
 }
 
-Context& Context::Current() { return *CurrentContext(); }
+Context& Context::Current() {
+    return *CurrentContext();
+}
 
-Context* Context::Install(Context* context) { return std::exchange(CurrentContext(), context); }
+Context* Context::Install(Context* context) {
+    return std::exchange(CurrentContext(), context);
+}
 
 std::size_t Context::NextSlotIndex() {
     static std::size_t next = 0;

@@ -19,7 +19,8 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::SetLayer(int layer) {
-    if (layer < 0 || layer > 31) throw std::out_of_range("layer " + std::to_string(layer) + " is outside 0..31");
+    if (layer < 0 || layer > 31)
+        throw std::out_of_range("layer " + std::to_string(layer) + " is outside 0..31");
     layer_ = layer;
 }
 
@@ -46,9 +47,13 @@ void GameObject::SetParent(GameObject* parent) {
     RefreshHierarchy();
 }
 
-void GameObject::Destroy() { MarkDestroying(); }
+void GameObject::Destroy() {
+    MarkDestroying();
+}
 
-StepHandle GameObject::StartStep(Step step) { return host_.StartStep(std::move(step), *this); }
+StepHandle GameObject::StartStep(Step step) {
+    return host_.StartStep(std::move(step), *this);
+}
 
 GameObject* GameObject::Find(std::string_view name) {
     Host* host = Host::Current();

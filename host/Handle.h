@@ -19,7 +19,8 @@ protected:
     ~Tracked() = default;
 
 private:
-    template <class> friend class Handle;
+    template <class>
+    friend class Handle;
     std::shared_ptr<char> life_;
 };
 
@@ -35,8 +36,8 @@ public:
     }
     Handle(T& target) : Handle(&target) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Handle(const Handle<U>& other) : target_(other.target_), life_(other.life_) {}
+    requires std::convertible_to<U*, T*> Handle(const Handle<U>& other)
+        : target_(other.target_), life_(other.life_) {}
 
     T* Get() const { return life_.expired() ? nullptr : target_; }
     T* operator->() const { return Get(); }
@@ -51,7 +52,8 @@ public:
     }
 
 private:
-    template <class> friend class Handle;
+    template <class>
+    friend class Handle;
     T* target_ = nullptr;
     std::weak_ptr<char> life_;
 };

@@ -23,7 +23,9 @@ Host::~Host() {
     if (context_.Find<Host>() == this) context_.Clear<Host>();
 }
 
-Host* Host::Current() { return Context::Current().Find<Host>(); }
+Host* Host::Current() {
+    return Context::Current().Find<Host>();
+}
 
 Host::ServiceId Host::AddFrameService(std::function<void()> service) {
     const ServiceId id = nextServiceId_++;
@@ -52,11 +54,14 @@ GameObject* Host::FindObject(std::string_view name) const {
     return nullptr;
 }
 
-StepHandle Host::StartStep(Step step) { return steps_.Start(std::move(step)); }
+StepHandle Host::StartStep(Step step) {
+    return steps_.Start(std::move(step));
+}
 
 StepHandle Host::StartStep(Step step, Component& owner) {
     if (owner.ending_) {
-        Log::Warning("A step was not started: its component on \"" + owner.Object().Name() + "\" is being destroyed");
+        Log::Warning("A step was not started: its component on \"" + owner.Object().Name() +
+                     "\" is being destroyed");
         return {};
     }
     return steps_.Start(std::move(step), &owner, owner.Describe("A step"));
@@ -118,7 +123,8 @@ void Host::RunFrames(int count) {
 void Host::Pause(bool paused) {
     ForEachComponent([paused](Component& component) {
         if (component.live_ && !component.IsDestroying()) {
-            component.Call("OnApplicationPause", [&component, paused] { component.OnApplicationPause(paused); });
+            component.Call("OnApplicationPause",
+                           [&component, paused] { component.OnApplicationPause(paused); });
         }
     });
 }
@@ -156,7 +162,8 @@ void Host::FlushDestroys() {
     std::vector<std::unique_ptr<GameObject>> freedObjects;
     for (auto& object : objects_) {
         if (object->ending_) {
-            if (object->parent_ && !object->parent_->ending_) std::erase(object->parent_->children_, object.get());
+            if (object->parent_ && !object->parent_->ending_)
+                std::erase(object->parent_->children_, object.get());
             freedObjects.push_back(std::move(object));
             continue;
         }

@@ -6,7 +6,9 @@
 
 namespace Quillane::Host {
 
-HttpService::~HttpService() { Detach(); }
+HttpService::~HttpService() {
+    Detach();
+}
 
 HttpTransport& HttpService::Transport(Context& context) {
     HttpService& service = context.Get<HttpService>();
@@ -31,7 +33,8 @@ HttpTransport& HttpService::Attach(Context& context) {
             // The service reads the slot each frame rather than holding the transport, so a
             // replaced transport is polled from the next frame on.
             serviceId_ = host->AddFrameService([&context, registration] {
-                if (HttpService* slot = context.Find<HttpService>(); slot && slot->transport_) slot->transport_->Poll();
+                if (HttpService* slot = context.Find<HttpService>(); slot && slot->transport_)
+                    slot->transport_->Poll();
             });
         }
     }

@@ -94,10 +94,8 @@ bool FailsBeforeSending(CURLcode result) {
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CERTPROBLEM:
         case CURLE_SSL_CIPHER:
-        case CURLE_SSL_CACERT_BADFILE:
-            return true;
-        default:
-            return false;
+        case CURLE_SSL_CACERT_BADFILE: return true;
+        default: return false;
     }
 }
 
@@ -197,8 +195,10 @@ struct HttpTransport::Impl {
         bool listOk = true;
         auto append = [&](const std::string& line) {
             curl_slist* grown = curl_slist_append(list, line.c_str());
-            if (grown == nullptr) listOk = false;
-            else list = grown;
+            if (grown == nullptr)
+                listOk = false;
+            else
+                list = grown;
         };
         for (const HttpHeader& field : request.headers.Fields()) {
             // libcurl reads "Name:" as "remove this header"; "Name;" sends it present and empty.
@@ -207,17 +207,20 @@ struct HttpTransport::Impl {
         // A waiting 100-continue handshake only costs a round trip here.
         if (!request.headers.Contains("Expect")) append("Expect:");
         // libcurl would label a raw upload as a form; send no type unless the caller names one.
-        if (request.method == HttpMethod::Post && !request.headers.Contains("Content-Type")) append("Content-Type:");
+        if (request.method == HttpMethod::Post && !request.headers.Contains("Content-Type"))
+            append("Content-Type:");
         transfer.headerList.reset(list);
         if (!listOk) return false;
 
         const auto clampMs = [](std::chrono::milliseconds ms) {
-            return static_cast<long>(std::clamp<std::chrono::milliseconds::rep>(
-                ms.count(), 1, std::numeric_limits<long>::max()));
+            return static_cast<long>(
+                std::clamp<std::chrono::milliseconds::rep>(ms.count(), 1, std::numeric_limits<long>::max()));
         };
         const bool post = request.method == HttpMethod::Post;
         bool ok = true;
-        auto set = [&](CURLoption option, auto value) { ok = ok && curl_easy_setopt(easy, option, value) == CURLE_OK; };
+        auto set = [&](CURLoption option, auto value) {
+            ok = ok && curl_easy_setopt(easy, option, value) == CURLE_OK;
+        };
         set(CURLOPT_URL, request.url.c_str());
         set(CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
         set(CURLOPT_REDIR_PROTOCOLS_STR, request.secureRedirectsOnly ? "https" : kAllowedProtocols);
@@ -226,9 +229,10 @@ struct HttpTransport::Impl {
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_CONNECTTIMEOUT_MS, clampMs(settings.connectTimeout));
         set(CURLOPT_TIMEOUT_MS, clampMs(settings.totalTimeout));
-        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::size_t>(
-                                           settings.maxReplyBodyBytes,
-                                           static_cast<std::size_t>(std::numeric_limits<curl_off_t>::max()))));
+        set(CURLOPT_MAXFILESIZE_LARGE,
+            static_cast<curl_off_t>(
+                std::min<std::size_t>(settings.maxReplyBodyBytes,
+                                      static_cast<std::size_t>(std::numeric_limits<curl_off_t>::max()))));
         set(CURLOPT_HTTPHEADER, transfer.headerList.get());
         set(CURLOPT_WRITEFUNCTION, &Impl::OnBody);
         set(CURLOPT_WRITEDATA, static_cast<void*>(&transfer));
@@ -240,8 +244,8 @@ struct HttpTransport::Impl {
             static const char kNoBody = 0;
             set(CURLOPT_POST, 1L);
             set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-            set(CURLOPT_POSTFIELDS, request.body.empty() ? &kNoBody
-                                                         : reinterpret_cast<const char*>(request.body.data()));
+            set(CURLOPT_POSTFIELDS,
+                request.body.empty() ? &kNoBody : reinterpret_cast<const char*>(request.body.data()));
             set(CURLOPT_FOLLOWLOCATION, 0L);
         } else {
             set(CURLOPT_HTTPGET, 1L);
@@ -274,15 +278,17 @@ struct HttpTransport::Impl {
             if (result == CURLE_FILESIZE_EXCEEDED) transfer.abort = Abort::BodyTooLarge;
             switch (transfer.abort) {
                 case Abort::BodyTooLarge:
-                    reply.errorText = "Reply body larger than " + std::to_string(transfer.maxBodyBytes) + " bytes";
+                    reply.errorText =
+                        "Reply body larger than " + std::to_string(transfer.maxBodyBytes) + " bytes";
                     break;
                 case Abort::HeadersTooLarge:
                     reply.errorText =
                         "Reply headers larger than " + std::to_string(transfer.maxHeaderBytes) + " bytes";
                     break;
                 case Abort::None:
-                    reply.errorText = transfer.errorBuffer[0] != '\0' ? std::string(transfer.errorBuffer.data())
-                                                                      : std::string(curl_easy_strerror(result));
+                    reply.errorText = transfer.errorBuffer[0] != '\0'
+                                          ? std::string(transfer.errorBuffer.data())
+                                          : std::string(curl_easy_strerror(result));
                     break;
             }
         }
@@ -303,7 +309,8 @@ struct HttpTransport::Impl {
                 transfer->onComplete(std::move(transfer->reply));
             } catch (...) {
                 // The frame loop logs the escape; the other finished requests still get theirs.
-                finished.insert(finished.begin(), batch.begin() + static_cast<std::ptrdiff_t>(i) + 1, batch.end());
+                finished.insert(finished.begin(), batch.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                batch.end());
                 throw;
             }
         }
@@ -375,8 +382,12 @@ void HttpTransport::Poll() {
     impl.Deliver();
 }
 
-std::size_t HttpTransport::Pending() const { return impl_->transfers.size(); }
+std::size_t HttpTransport::Pending() const {
+    return impl_->transfers.size();
+}
 
-const HttpSettings& HttpTransport::Settings() const { return impl_->settings; }
+const HttpSettings& HttpTransport::Settings() const {
+    return impl_->settings;
+}
 
 }  // namespace Quillane::Host

@@ -39,8 +39,12 @@ void Input::PressPrimary(float x, float y) {
     primaryHeld_ = true;
 }
 
-void Input::ReleasePrimary() { primaryHeld_ = false; }
+void Input::ReleasePrimary() {
+    primaryHeld_ = false;
+}
 
-void Input::PressKey(Key key) { keysDown_.set(static_cast<std::size_t>(key)); }
+void Input::PressKey(Key key) {
+    keysDown_.set(static_cast<std::size_t>(key));
+}
 
 }  // namespace Quillane::Host

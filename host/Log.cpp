@@ -28,11 +28,17 @@ void Log::Write(LogLevel level, std::string_view message) {
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
 }
 
-void Log::SetThreshold(LogLevel level) { State().threshold = level; }
+void Log::SetThreshold(LogLevel level) {
+    State().threshold = level;
+}
 
-LogLevel Log::Threshold() { return State().threshold; }
+LogLevel Log::Threshold() {
+    return State().threshold;
+}
 
-void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
+void Log::SetSink(Sink sink) {
+    State().sink = std::move(sink);
+}
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {

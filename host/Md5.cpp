@@ -78,7 +78,8 @@ std::string Md5::Hex(std::span<const std::uint8_t> bytes) {
 }
 
 std::string Md5::Hex(std::string_view text) {
-    return Hex(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    return Hex(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 bool Md5::IsHexDigest(std::string_view text) {

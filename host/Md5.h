@@ -27,8 +27,8 @@ public:
     // The longest length L with bytes[L..] all zero, at most maxTrailingZeros of them, whose
     // prefix bytes[..L] has the digest hex; none when no such length exists. Finds the
     // plain length of zero-padded data whose digest is known.
-    static std::optional<std::size_t> LengthMatching(std::span<const std::uint8_t> bytes, std::string_view hex,
-                                                     std::size_t maxTrailingZeros);
+    static std::optional<std::size_t> LengthMatching(std::span<const std::uint8_t> bytes,
+                                                     std::string_view hex, std::size_t maxTrailingZeros);
 };
 
 }  // namespace Quillane::Host

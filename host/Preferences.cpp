@@ -20,7 +20,9 @@
 namespace Quillane::Host {
 namespace {
 
-std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
+std::string ErrnoText(int error) {
+    return std::error_code(error, std::generic_category()).message();
+}
 
 // Writes all of text to fd, riding out short writes and interrupted calls.
 bool WriteAll(int fd, std::string_view text) {
@@ -46,7 +48,9 @@ void FlushFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
+    Load();
+}
 
 Preferences& Preferences::Current() {
     Preferences* preferences = Context::Current().Find<Preferences>();
@@ -54,21 +58,27 @@ Preferences& Preferences::Current() {
     return *preferences;
 }
 
-bool Preferences::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool Preferences::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
     const auto found = values_.find(key);
     return found == values_.end() ? std::string(fallback) : found->second;
 }
 
-void Preferences::SetString(std::string key, std::string value) { values_[std::move(key)] = std::move(value); }
+void Preferences::SetString(std::string key, std::string value) {
+    values_[std::move(key)] = std::move(value);
+}
 
 void Preferences::DeleteKey(std::string_view key) {
     const auto found = values_.find(key);
     if (found != values_.end()) values_.erase(found);
 }
 
-void Preferences::DeleteAll() { values_.clear(); }
+void Preferences::DeleteAll() {
+    values_.clear();
+}
 
 void Preferences::Load() {
     std::error_code error;
@@ -101,10 +111,12 @@ bool Preferences::Save() const {
     const std::string text = root.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 
     auto fail = [&](const std::string& what, int error) {
-        Log::Error("Preferences could not be saved to " + file_.string() + ": " + what + ": " + ErrnoText(error));
+        Log::Error("Preferences could not be saved to " + file_.string() + ": " + what + ": " +
+                   ErrnoText(error));
         return false;
     };
-    const std::filesystem::path folder = file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path folder =
+        file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
     std::error_code folderError;
     std::filesystem::create_directories(folder, folderError);
     if (folderError) return fail("the folder cannot be created", folderError.value());

@@ -7,7 +7,9 @@
 
 namespace Quillane::Host {
 
-StepScheduler::~StepScheduler() { StopAll(); }
+StepScheduler::~StepScheduler() {
+    StopAll();
+}
 
 StepHandle StepScheduler::Start(Step step, const void* owner, std::string label) {
     const Step::Frame frame = step.Release();
@@ -60,8 +62,8 @@ void StepScheduler::StopAll() {
 }
 
 std::size_t StepScheduler::RunningCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const Entry& entry) { return bool(entry.frame); }));
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                  [](const Entry& entry) { return bool(entry.frame); }));
 }
 
 void StepScheduler::Stop(State& state) {

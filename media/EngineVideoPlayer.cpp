@@ -21,7 +21,9 @@ void EngineVideoPlayer::Play() {
     playing_ = true;
 }
 
-void EngineVideoPlayer::Pause() { playing_ = false; }
+void EngineVideoPlayer::Pause() {
+    playing_ = false;
+}
 
 void EngineVideoPlayer::Stop() {
     playing_ = false;
@@ -56,7 +58,9 @@ void EngineVideoPlayer::SetDirectAudioVolume(int track, float volume) {
     if (track == 0) directAudioVolume_ = volume;
 }
 
-float EngineVideoPlayer::GetDirectAudioVolume(int track) const { return track == 0 ? directAudioVolume_ : 0.0f; }
+float EngineVideoPlayer::GetDirectAudioVolume(int track) const {
+    return track == 0 ? directAudioVolume_ : 0.0f;
+}
 
 void EngineVideoPlayer::Update() {
     try {

@@ -33,11 +33,21 @@ bool UsableSize(int width, int height) {
 
 }  // namespace
 
-void FfmpegVideoDecoder::Deleters::operator()(AVFormatContext* format) const { avformat_close_input(&format); }
-void FfmpegVideoDecoder::Deleters::operator()(AVCodecContext* codec) const { avcodec_free_context(&codec); }
-void FfmpegVideoDecoder::Deleters::operator()(AVFrame* frame) const { av_frame_free(&frame); }
-void FfmpegVideoDecoder::Deleters::operator()(AVPacket* packet) const { av_packet_free(&packet); }
-void FfmpegVideoDecoder::Deleters::operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
+void FfmpegVideoDecoder::Deleters::operator()(AVFormatContext* format) const {
+    avformat_close_input(&format);
+}
+void FfmpegVideoDecoder::Deleters::operator()(AVCodecContext* codec) const {
+    avcodec_free_context(&codec);
+}
+void FfmpegVideoDecoder::Deleters::operator()(AVFrame* frame) const {
+    av_frame_free(&frame);
+}
+void FfmpegVideoDecoder::Deleters::operator()(AVPacket* packet) const {
+    av_packet_free(&packet);
+}
+void FfmpegVideoDecoder::Deleters::operator()(SwsContext* scaler) const {
+    sws_freeContext(scaler);
+}
 
 FfmpegVideoDecoder::FfmpegVideoDecoder(const std::string& path) {
     // FFmpeg writes its own lines to stderr from any thread; what matters comes back as
@@ -52,7 +62,8 @@ FfmpegVideoDecoder::FfmpegVideoDecoder(const std::string& path) {
     av_dict_free(&options);
     if (opened < 0) Throw("cannot open " + path, opened);
     format_.reset(format);
-    if (const int found = avformat_find_stream_info(format, nullptr); found < 0) Throw("no stream information", found);
+    if (const int found = avformat_find_stream_info(format, nullptr); found < 0)
+        Throw("no stream information", found);
     const AVCodec* decoder = nullptr;
     stream_ = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (stream_ < 0 || !decoder) throw std::runtime_error("no video stream in " + path);
@@ -66,7 +77,8 @@ FfmpegVideoDecoder::FfmpegVideoDecoder(const std::string& path) {
     if (const int copied = avcodec_parameters_to_context(codec_.get(), stream->codecpar); copied < 0) {
         Throw("bad codec parameters", copied);
     }
-    if (const int ready = avcodec_open2(codec_.get(), decoder, nullptr); ready < 0) Throw("cannot open decoder", ready);
+    if (const int ready = avcodec_open2(codec_.get(), decoder, nullptr); ready < 0)
+        Throw("cannot open decoder", ready);
     timeBase_ = av_q2d(stream->time_base);
     startTime_ = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
     const AVRational rate = av_guess_frame_rate(format, const_cast<AVStream*>(stream), nullptr);
@@ -106,7 +118,8 @@ bool FfmpegVideoDecoder::Next() {
         if (packet_->stream_index == stream_) {
             const int sent = avcodec_send_packet(codec_.get(), packet_.get());
             // A damaged packet is skipped, as players do; anything else ends decoding.
-            if (sent < 0 && sent != AVERROR_INVALIDDATA && sent != AVERROR(EAGAIN)) Throw("decoding failed", sent);
+            if (sent < 0 && sent != AVERROR_INVALIDDATA && sent != AVERROR(EAGAIN))
+                Throw("decoding failed", sent);
         }
         av_packet_unref(packet_.get());
     }
@@ -122,8 +135,8 @@ const std::vector<std::uint8_t>& FfmpegVideoDecoder::ConvertKept() {
     const int height = kept_->height;
     if (!UsableSize(width, height)) throw std::runtime_error("no picture to convert");
     SwsContext* scaler =
-        sws_getCachedContext(scaler_.release(), width, height, static_cast<AVPixelFormat>(kept_->format), width, height,
-                             AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        sws_getCachedContext(scaler_.release(), width, height, static_cast<AVPixelFormat>(kept_->format),
+                             width, height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     scaler_.reset(scaler);
     if (!scaler) throw std::runtime_error("unsupported pixel format");
     pictureWidth_ = width;
@@ -131,8 +144,9 @@ const std::vector<std::uint8_t>& FfmpegVideoDecoder::ConvertKept() {
     const int stride = width * 4;
     pixels_.resize(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height));
     // Written from the last row up with a negative stride, so row 0 is the bottom one.
-    std::uint8_t* planes[4] = {pixels_.data() + static_cast<std::size_t>(stride) * static_cast<std::size_t>(height - 1),
-                               nullptr, nullptr, nullptr};
+    std::uint8_t* planes[4] = {
+        pixels_.data() + static_cast<std::size_t>(stride) * static_cast<std::size_t>(height - 1), nullptr,
+        nullptr, nullptr};
     const int strides[4] = {-stride, 0, 0, 0};
     sws_scale(scaler, kept_->data, kept_->linesize, 0, height, planes, strides);
     return pixels_;

@@ -18,18 +18,24 @@
 namespace Quillane::Player {
 namespace {
 
-NativeVideoPlayerShared& Shared() { return Host::Context::Current().Get<NativeVideoPlayerShared>(); }
+NativeVideoPlayerShared& Shared() {
+    return Host::Context::Current().Get<NativeVideoPlayerShared>();
+}
 
 template <class Backend>
 NativeVideoPlayerShared::Factory FactoryOf() {
     return [] { return std::make_unique<Backend>(); };
 }
 
-bool IsUrl(const std::string& text) { return text.starts_with("http://") || text.starts_with("https://"); }
+bool IsUrl(const std::string& text) {
+    return text.starts_with("http://") || text.starts_with("https://");
+}
 
 }  // namespace
 
-NativeVideoPlayer::~NativeVideoPlayer() { Release(); }
+NativeVideoPlayer::~NativeVideoPlayer() {
+    Release();
+}
 
 bool NativeVideoPlayer::StaticInit() {
     NativeVideoPlayerShared& shared = Shared();
@@ -110,8 +116,8 @@ bool NativeVideoPlayer::Load(const std::string& pathOrUrl, bool loop, ReadyCallb
     if (IsUrl(pathOrUrl)) {
         std::unique_ptr<INativeVideoPlayerImpl> backend = Create();
         if (!backend->LoadUrl(pathOrUrl, loop)) {
-            Host::Log::Info(std::string("NativeVideoPlayer: LoadUrl is not implemented by ") + backend->ClassName() +
-                            ", using fallback");
+            Host::Log::Info(std::string("NativeVideoPlayer: LoadUrl is not implemented by ") +
+                            backend->ClassName() + ", using fallback");
             CallOnce(onReady);
             return false;
         }
@@ -183,9 +189,13 @@ void NativeVideoPlayer::SetGlobalVolume(float volume) {
     for (NativeVideoPlayer* player : shared.activePlayers) player->ApplyVolume();
 }
 
-float NativeVideoPlayer::GetGlobalVolume() { return Shared().globalVolume; }
+float NativeVideoPlayer::GetGlobalVolume() {
+    return Shared().globalVolume;
+}
 
-void NativeVideoPlayer::SetPreferEnginePlayer(bool prefer) { Shared().preferEnginePlayer = prefer; }
+void NativeVideoPlayer::SetPreferEnginePlayer(bool prefer) {
+    Shared().preferEnginePlayer = prefer;
+}
 
 void NativeVideoPlayer::SetTemporaryCacheFolder(std::filesystem::path folder) {
     Shared().temporaryCacheFolder = std::move(folder);

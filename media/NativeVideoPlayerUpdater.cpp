@@ -4,6 +4,8 @@
 
 namespace Quillane::Player {
 
-void NativeVideoPlayerUpdater::Update() { player_->Update(); }
+void NativeVideoPlayerUpdater::Update() {
+    player_->Update();
+}
 
 }  // namespace Quillane::Player

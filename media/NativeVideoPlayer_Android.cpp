@@ -19,7 +19,9 @@ struct NativeVideoPlayer_Android::Registry {
 
 namespace {
 
-AndroidVideoPlatform& Platform() { return Host::Context::Current().Get<AndroidVideoPlatform>(); }
+AndroidVideoPlatform& Platform() {
+    return Host::Context::Current().Get<AndroidVideoPlatform>();
+}
 
 // Attached to the Java VM for as long as it lives.
 class JavaThread {
@@ -52,7 +54,9 @@ NativeVideoPlayer_Android::NativeVideoPlayer_Android() : state_(std::make_shared
     renderThread_ = platform.renderThread;
 }
 
-NativeVideoPlayer_Android::~NativeVideoPlayer_Android() { Release(); }
+NativeVideoPlayer_Android::~NativeVideoPlayer_Android() {
+    Release();
+}
 
 bool NativeVideoPlayer_Android::IsAvailable() {
     AndroidVideoPlatform& platform = Platform();
@@ -247,7 +251,8 @@ void NativeVideoPlayer_Android::CreateBlit(RenderState& state) {
     try {
         void* blit = state.library->NativeVideoPlayerBlit_Create();
         state.blit = blit;
-        const int destination = state.library->NativeVideoPlayerBlit_Initialize(blit, state.width, state.height, source);
+        const int destination =
+            state.library->NativeVideoPlayerBlit_Initialize(blit, state.width, state.height, source);
         state.destTexture = destination;
         if (destination <= 0) state.blitFailed = true;
     } catch (const std::exception&) {

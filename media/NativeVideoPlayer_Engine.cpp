@@ -11,7 +11,9 @@
 
 namespace Quillane::Player {
 
-NativeVideoPlayer_Engine::~NativeVideoPlayer_Engine() { Release(); }
+NativeVideoPlayer_Engine::~NativeVideoPlayer_Engine() {
+    Release();
+}
 
 bool NativeVideoPlayer_Engine::LoadLocal(const std::string& path, bool loop) {
     std::string source = path;

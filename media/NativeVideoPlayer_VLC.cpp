@@ -11,10 +11,12 @@ namespace Quillane::Player {
 namespace {
 
 // --input-repeat=65545 is the repeat count the player has always asked for.
-constexpr const char* kOptions[] = {"--no-xlib", "--no-video-title-show", "--video-filter=transform{type=vflip}",
-                                    "--input-repeat=65545"};
+constexpr const char* kOptions[] = {"--no-xlib", "--no-video-title-show",
+                                    "--video-filter=transform{type=vflip}", "--input-repeat=65545"};
 
-VlcRuntime& Runtime() { return Host::Context::Current().Get<VlcRuntime>(); }
+VlcRuntime& Runtime() {
+    return Host::Context::Current().Get<VlcRuntime>();
+}
 
 // The table of the context (loading the library on first use), or nullptr with the
 // failure reported through the given log texts.
@@ -35,7 +37,9 @@ std::shared_ptr<const VlcApi> ApiOrLog(VlcRuntime& runtime, Host::LogLevel level
 
 NativeVideoPlayer_VLC::NativeVideoPlayer_VLC() = default;
 
-NativeVideoPlayer_VLC::~NativeVideoPlayer_VLC() { Release(); }
+NativeVideoPlayer_VLC::~NativeVideoPlayer_VLC() {
+    Release();
+}
 
 bool NativeVideoPlayer_VLC::IsAvailable() {
     VlcRuntime& runtime = Runtime();
@@ -85,7 +89,8 @@ unsigned NativeVideoPlayer_VLC::FormatSetup(void** opaque, char* chroma, unsigne
                                             unsigned* pitches, unsigned* lines) {
     auto& self = *static_cast<NativeVideoPlayer_VLC*>(*opaque);
     std::lock_guard lock(*self.frameLock_);
-    const bool usable = *width > 0 && *height > 0 && *width <= static_cast<unsigned>(Host::Texture::MaxSize) &&
+    const bool usable = *width > 0 && *height > 0 &&
+                        *width <= static_cast<unsigned>(Host::Texture::MaxSize) &&
                         *height <= static_cast<unsigned>(Host::Texture::MaxSize);
     if (!usable) {
         // No buffer for this size: refuse the format rather than hand libVLC a null plane.
@@ -156,7 +161,8 @@ void NativeVideoPlayer_VLC::Update() {
         std::lock_guard lock(*frameLock_);
         if (newFrame_) {
             newFrame_ = false;
-            if (width_ > 0 && height_ > 0 && frameBuffer_.size() == static_cast<std::size_t>(width_) * height_ * 3) {
+            if (width_ > 0 && height_ > 0 &&
+                frameBuffer_.size() == static_cast<std::size_t>(width_) * height_ * 3) {
                 ConvertFrame();
                 copied = true;
             }

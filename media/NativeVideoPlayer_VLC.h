@@ -39,13 +39,14 @@ public:
     float Volume() const { return volume_; }
 
 private:
-    static unsigned FormatSetup(void** opaque, char* chroma, unsigned* width, unsigned* height, unsigned* pitches,
-                                unsigned* lines);
+    static unsigned FormatSetup(void** opaque, char* chroma, unsigned* width, unsigned* height,
+                                unsigned* pitches, unsigned* lines);
     static void FormatCleanup(void* opaque);
     static void* Lock(void* opaque, void** planes);
     static void Unlock(void* opaque, void* picture, void* const* planes);
     static void Display(void* opaque, void* picture);
-    static void DropLogLine(void* data, int level, const libvlc_log_t* context, const char* format, va_list args);
+    static void DropLogLine(void* data, int level, const libvlc_log_t* context, const char* format,
+                            va_list args);
 
     // Under frameLock: the buffer as RGBA8 in pixels_.
     void ConvertFrame();

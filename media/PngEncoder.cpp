@@ -39,8 +39,8 @@ bool WriteRows(png_structp png, png_infop info, PngSink* sink, png_uint_32 width
                png_bytepp rows) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_write_fn(png, sink, Append, Flush);
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     // Frame dumps write many large files: the quick end of zlib's levels.
     png_set_compression_level(png, Z_BEST_SPEED);
     png_write_info(png, info);
@@ -77,8 +77,9 @@ std::vector<std::uint8_t> PngEncoder::Encode(int width, int height, std::span<co
     // Both sides fit 31 bits, so the product fits 64.
     const std::uint64_t expected = std::uint64_t{stride} * static_cast<std::uint64_t>(height);
     if (rgba.size() != expected)
-        throw PngEncodeError("PNG picture of " + std::to_string(width) + " x " + std::to_string(height) + " needs " +
-                             std::to_string(expected) + " RGBA bytes, got " + std::to_string(rgba.size()));
+        throw PngEncodeError("PNG picture of " + std::to_string(width) + " x " + std::to_string(height) +
+                             " needs " + std::to_string(expected) + " RGBA bytes, got " +
+                             std::to_string(rgba.size()));
 
     // The file's first row is the picture's top, our last.
     std::vector<png_bytep> rows(static_cast<std::size_t>(height));
@@ -100,7 +101,8 @@ void PngEncoder::WriteFile(const std::filesystem::path& path, int width, int hei
                            std::span<const std::uint8_t> rgba) {
     const std::vector<std::uint8_t> bytes = Encode(width, height, rgba);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file) file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (file)
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (file) file.close();
     if (!file) {
         const int error = errno;

@@ -20,11 +20,13 @@ std::vector<std::uint8_t> VideoCacheFile::Read(const std::filesystem::path& path
     const std::uintmax_t size = std::filesystem::file_size(path);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (static_cast<std::uintmax_t>(in.gcount()) != size) throw std::runtime_error("cannot read " + path.string());
+    if (static_cast<std::uintmax_t>(in.gcount()) != size)
+        throw std::runtime_error("cannot read " + path.string());
     return bytes;
 }
 
-std::filesystem::path VideoCacheFile::Ensure(const std::filesystem::path& folder, std::span<const std::uint8_t> bytes) {
+std::filesystem::path VideoCacheFile::Ensure(const std::filesystem::path& folder,
+                                             std::span<const std::uint8_t> bytes) {
     const std::string hex = Md5Hex(bytes);
     const std::filesystem::path target = folder / (hex + ".mp4");
     std::error_code ignored;

@@ -15,7 +15,8 @@ class VideoCacheFile {
 public:
     // folder / (Md5Hex(bytes) + ".mp4"), written (through a temporary file and a rename)
     // unless that file already holds bytes of the same MD5.
-    static std::filesystem::path Ensure(const std::filesystem::path& folder, std::span<const std::uint8_t> bytes);
+    static std::filesystem::path Ensure(const std::filesystem::path& folder,
+                                        std::span<const std::uint8_t> bytes);
     // The MD5 of bytes as 32 lower-case hexadecimal digits.
     static std::string Md5Hex(std::span<const std::uint8_t> bytes);
     // A whole file.

@@ -34,21 +34,22 @@ VlcApi::Loaded VlcApi::Load(const std::string& libraryName) {
         return result;
     }
     auto api = std::make_shared<VlcApi>();
-    const bool found = Find(library, "libvlc_get_version", api->get_version, result) &&
-                       Find(library, "libvlc_new", api->new_instance, result) &&
-                       Find(library, "libvlc_release", api->release, result) &&
-                       Find(library, "libvlc_log_set", api->log_set, result) &&
-                       Find(library, "libvlc_media_new_path", api->media_new_path, result) &&
-                       Find(library, "libvlc_media_release", api->media_release, result) &&
-                       Find(library, "libvlc_media_player_new_from_media", api->media_player_new_from_media, result) &&
-                       Find(library, "libvlc_media_player_release", api->media_player_release, result) &&
-                       Find(library, "libvlc_video_set_callbacks", api->video_set_callbacks, result) &&
-                       Find(library, "libvlc_video_set_format_callbacks", api->video_set_format_callbacks, result) &&
-                       Find(library, "libvlc_audio_set_volume", api->audio_set_volume, result) &&
-                       Find(library, "libvlc_media_player_play", api->media_player_play, result) &&
-                       Find(library, "libvlc_media_player_set_pause", api->media_player_set_pause, result) &&
-                       Find(library, "libvlc_media_player_stop", api->media_player_stop, result) &&
-                       Find(library, "libvlc_media_player_get_state", api->media_player_get_state, result);
+    const bool found =
+        Find(library, "libvlc_get_version", api->get_version, result) &&
+        Find(library, "libvlc_new", api->new_instance, result) &&
+        Find(library, "libvlc_release", api->release, result) &&
+        Find(library, "libvlc_log_set", api->log_set, result) &&
+        Find(library, "libvlc_media_new_path", api->media_new_path, result) &&
+        Find(library, "libvlc_media_release", api->media_release, result) &&
+        Find(library, "libvlc_media_player_new_from_media", api->media_player_new_from_media, result) &&
+        Find(library, "libvlc_media_player_release", api->media_player_release, result) &&
+        Find(library, "libvlc_video_set_callbacks", api->video_set_callbacks, result) &&
+        Find(library, "libvlc_video_set_format_callbacks", api->video_set_format_callbacks, result) &&
+        Find(library, "libvlc_audio_set_volume", api->audio_set_volume, result) &&
+        Find(library, "libvlc_media_player_play", api->media_player_play, result) &&
+        Find(library, "libvlc_media_player_set_pause", api->media_player_set_pause, result) &&
+        Find(library, "libvlc_media_player_stop", api->media_player_stop, result) &&
+        Find(library, "libvlc_media_player_get_state", api->media_player_get_state, result);
     if (found) result.api = std::move(api);
     return result;
 }

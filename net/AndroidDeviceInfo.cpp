@@ -9,8 +9,12 @@
 namespace Quillane::Player::DramaApp {
 namespace {
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 template <class Test>
 bool AllOf(std::string_view text, Test test) {
@@ -19,7 +23,9 @@ bool AllOf(std::string_view text, Test test) {
 
 }  // namespace
 
-std::string AndroidDeviceInfo::GetVersionName() { return std::string(Host::BuildVersion()); }
+std::string AndroidDeviceInfo::GetVersionName() {
+    return std::string(Host::BuildVersion());
+}
 
 std::string AndroidDeviceInfo::GetDeviceName() {
     std::string name = "Linux desktop";

@@ -57,7 +57,8 @@ struct ChapterBonusAmount {
     std::int32_t ruby = 0;
 
     static constexpr auto WireMembers() {
-        return WireMap(WireKey("ticket", &ChapterBonusAmount::ticket), WireKey("ruby", &ChapterBonusAmount::ruby));
+        return WireMap(WireKey("ticket", &ChapterBonusAmount::ticket),
+                       WireKey("ruby", &ChapterBonusAmount::ruby));
     }
 };
 

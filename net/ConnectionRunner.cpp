@@ -23,12 +23,14 @@ ConnectionRunner* ConnectionRunner::Find() {
     const RunnerSlot* slot = Host::Context::Current().Find<RunnerSlot>();
     if (slot == nullptr) return nullptr;
     ConnectionRunner* runner = slot->runner.Get();
-    return runner != nullptr && !runner->IsDestroying() && !runner->Object().IsDestroying() ? runner : nullptr;
+    return runner != nullptr && !runner->IsDestroying() && !runner->Object().IsDestroying() ? runner
+                                                                                            : nullptr;
 }
 
 ConnectionRunner& ConnectionRunner::GetOrCreate() {
     if (ConnectionRunner* runner = Find()) return *runner;
-    ConnectionRunner& runner = Host::GameObject::Create(std::string(kObjectName)).AddComponent<ConnectionRunner>();
+    ConnectionRunner& runner =
+        Host::GameObject::Create(std::string(kObjectName)).AddComponent<ConnectionRunner>();
     runner.maxInFlight = 1;
     Host::Context::Current().Get<RunnerSlot>().runner = &runner;
     return runner;
@@ -36,7 +38,8 @@ ConnectionRunner& ConnectionRunner::GetOrCreate() {
 
 void ConnectionRunner::Request(std::string url, std::vector<std::uint8_t> post, Host::HttpHeaders headers,
                                OnLoaded onLoaded, OnFail onFail) {
-    StartStep(Run(std::move(url), std::move(post), std::move(headers), std::move(onLoaded), std::move(onFail)));
+    StartStep(
+        Run(std::move(url), std::move(post), std::move(headers), std::move(onLoaded), std::move(onFail)));
 }
 
 Host::Step ConnectionRunner::Run(std::string url, std::vector<std::uint8_t> post, Host::HttpHeaders headers,
@@ -56,7 +59,8 @@ Host::Step ConnectionRunner::Run(std::string url, std::vector<std::uint8_t> post
         co_return;
     }
     Host::Completion<Host::HttpReply> done;
-    transport->Send({Host::HttpMethod::Post, std::move(url), std::move(headers), std::move(post)}, done.Completer());
+    transport->Send({Host::HttpMethod::Post, std::move(url), std::move(headers), std::move(post)},
+                    done.Completer());
     Host::HttpReply reply = co_await done;
     if (reply.Failed()) {
         onFail({std::move(reply.errorText), reply.networkError && reply.notSent});

@@ -36,8 +36,8 @@ public:
     // Posts body to url with headers. Later, on the main loop, exactly one callback runs:
     // onLoaded with the reply on HTTP success, onFail on a network error or an HTTP error
     // status. A runner destroyed meanwhile calls neither.
-    void Request(std::string url, std::vector<std::uint8_t> post, Host::HttpHeaders headers, OnLoaded onLoaded,
-                 OnFail onFail);
+    void Request(std::string url, std::vector<std::uint8_t> post, Host::HttpHeaders headers,
+                 OnLoaded onLoaded, OnFail onFail);
 
     // The current context's runner, or nullptr when there is none (never made, or destroyed).
     static ConnectionRunner* Find();
@@ -45,8 +45,8 @@ public:
     static ConnectionRunner& GetOrCreate();
 
 private:
-    Host::Step Run(std::string url, std::vector<std::uint8_t> post, Host::HttpHeaders headers, OnLoaded onLoaded,
-                   OnFail onFail);
+    Host::Step Run(std::string url, std::vector<std::uint8_t> post, Host::HttpHeaders headers,
+                   OnLoaded onLoaded, OnFail onFail);
 };
 
 }  // namespace Quillane::Player::DramaApp

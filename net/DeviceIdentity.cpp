@@ -29,17 +29,25 @@ std::string GetOrCreate(std::string_view key) {
 
 }  // namespace
 
-std::string DeviceIdentity::GetOrCreateUuid() { return GetOrCreate(kUuidKey); }
+std::string DeviceIdentity::GetOrCreateUuid() {
+    return GetOrCreate(kUuidKey);
+}
 
-std::string DeviceIdentity::GetOrCreateGuid() { return GetOrCreate(kGuidKey); }
+std::string DeviceIdentity::GetOrCreateGuid() {
+    return GetOrCreate(kGuidKey);
+}
 
 std::string DeviceIdentity::GetOrCreateDebugUUID(std::string_view packageName) {
     return Host::Md5::Hex(GetOrCreateUuid() + std::string(packageName));
 }
 
-std::string DeviceIdentity::GetUuid() { return Host::Preferences::Current().GetString(kUuidKey); }
+std::string DeviceIdentity::GetUuid() {
+    return Host::Preferences::Current().GetString(kUuidKey);
+}
 
-std::string DeviceIdentity::GetGuid() { return Host::Preferences::Current().GetString(kGuidKey); }
+std::string DeviceIdentity::GetGuid() {
+    return Host::Preferences::Current().GetString(kGuidKey);
+}
 
 void DeviceIdentity::InstallIdSource(std::unique_ptr<Host::IdSource> source) {
     Host::Context::Current().Get<IdentitySource>().source = std::move(source);

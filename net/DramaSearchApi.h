@@ -40,8 +40,9 @@ struct DramaSearchHit {
     String packageName;
 
     static constexpr auto WireMembers() {
-        return WireMap(WireKey("drama_id", &DramaSearchHit::dramaId), WireKey("title", &DramaSearchHit::title),
-                       WireKey("comment", &DramaSearchHit::comment), WireKey("new_flg", &DramaSearchHit::newFlg),
+        return WireMap(WireKey("drama_id", &DramaSearchHit::dramaId),
+                       WireKey("title", &DramaSearchHit::title), WireKey("comment", &DramaSearchHit::comment),
+                       WireKey("new_flg", &DramaSearchHit::newFlg),
                        WireKey("package_name", &DramaSearchHit::packageName));
     }
 };

@@ -42,7 +42,9 @@ using AttemptPtr = std::shared_ptr<Attempt>;
 
 void SendRequestWithRetry(const AttemptPtr& attempt);
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // The host part of an http(s) URL, without user information or port.
 std::string_view UrlHost(std::string_view url) {
@@ -61,7 +63,8 @@ void ReplaceAll(std::string& text, std::string_view needle, std::string_view wit
     std::size_t at = 0;
     while (at + needle.size() <= text.size()) {
         bool same = true;
-        for (std::size_t i = 0; i < needle.size() && same; ++i) same = LowerAscii(text[at + i]) == LowerAscii(needle[i]);
+        for (std::size_t i = 0; i < needle.size() && same; ++i)
+            same = LowerAscii(text[at + i]) == LowerAscii(needle[i]);
         if (same) {
             text.replace(at, needle.size(), with);
             at += with.size();
@@ -79,7 +82,9 @@ std::string WithoutAddress(std::string text, std::string_view url) {
     return text;
 }
 
-std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> Bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 void Fail(const AttemptPtr& attempt, ServerStatus status, std::string text) {
     // Exactly once: the callback is taken out before it runs.
@@ -175,7 +180,8 @@ void RequestOauth(const std::shared_ptr<State>& state, std::function<void()> onF
                 if (const auto* refused = std::get_if<OAuthToken::ServerError>(&decoded)) {
                     Host::Log::Error("Oauth error: " + refused->error);
                 } else {
-                    Host::Log::Error("Oauth token reply unreadable: " + std::get<OAuthToken::Unreadable>(decoded).reason);
+                    Host::Log::Error("Oauth token reply unreadable: " +
+                                     std::get<OAuthToken::Unreadable>(decoded).reason);
                 }
             }
             (*finished)();
@@ -218,14 +224,16 @@ void SendRequestWithRetry(const AttemptPtr& attempt) {
 }  // namespace
 
 DramaServerConnection::DramaServerConnection(std::optional<std::string> package, std::string host,
-                                             std::string oauthHost, std::string clientId, std::string clientSecret,
-                                             std::string uuid, std::string guid, std::int32_t appType)
+                                             std::string oauthHost, std::string clientId,
+                                             std::string clientSecret, std::string uuid, std::string guid,
+                                             std::int32_t appType)
     : state_(std::make_shared<State>(State{std::move(package), std::move(host), std::move(oauthHost),
                                            std::move(clientId), std::move(clientSecret), std::move(uuid),
                                            std::move(guid), appType, std::nullopt})) {}
 
-void DramaServerConnection::SendRequest(std::optional<Host::HttpHeaders> headers, std::vector<std::uint8_t> request,
-                                        OnResult onResult, OnFailure onFailure, RetryPolicy retry) {
+void DramaServerConnection::SendRequest(std::optional<Host::HttpHeaders> headers,
+                                        std::vector<std::uint8_t> request, OnResult onResult,
+                                        OnFailure onFailure, RetryPolicy retry) {
     auto attempt = std::make_shared<Attempt>();
     attempt->state = state_;
     attempt->headers = headers ? std::move(*headers) : Host::HttpHeaders();
@@ -242,6 +250,8 @@ void DramaServerConnection::RequestOauth(std::function<void()> onFinished) {
     DramaApp::RequestOauth(state_, std::move(onFinished));
 }
 
-const std::optional<OAuthToken>& DramaServerConnection::Token() const { return state_->token; }
+const std::optional<OAuthToken>& DramaServerConnection::Token() const {
+    return state_->token;
+}
 
 }  // namespace Quillane::Player::DramaApp

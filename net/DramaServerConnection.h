@@ -50,8 +50,8 @@ public:
     // is none. Transport failures and failed token requests share 5 retries, after waits of
     // 1, 2, 4, 8 and 16 s; a status failure is never retried. Exactly one callback runs, once:
     // onResult with the reply's body and headers, or onFailure with a status and a text.
-    void SendRequest(std::optional<Host::HttpHeaders> headers, std::vector<std::uint8_t> request, OnResult onResult,
-                     OnFailure onFailure, RetryPolicy retry = RetryPolicy::Resend);
+    void SendRequest(std::optional<Host::HttpHeaders> headers, std::vector<std::uint8_t> request,
+                     OnResult onResult, OnFailure onFailure, RetryPolicy retry = RetryPolicy::Resend);
 
     // Obtains a token unless one is held; onFinished runs when the attempt ends, with or
     // without a token (see Token()).

@@ -50,7 +50,9 @@ struct ExchangeAssetBatch {
 struct ExchangeAssetResponse {
     std::optional<UserStatus> userStatus;
 
-    static constexpr auto WireMembers() { return WireMap(WireKey("050001", &ExchangeAssetResponse::userStatus)); }
+    static constexpr auto WireMembers() {
+        return WireMap(WireKey("050001", &ExchangeAssetResponse::userStatus));
+    }
 };
 
 }  // namespace Quillane::Player::DramaApp

@@ -11,8 +11,8 @@
 namespace Quillane::Player::DramaApp {
 
 struct LanguagesApi {
-    static constexpr std::array<std::string_view, 5> HeaderNames{"X-versionCheck", "X-appType", "X-packagename",
-                                                                 "X-adid", "X-analytics"};
+    static constexpr std::array<std::string_view, 5> HeaderNames{"X-versionCheck", "X-appType",
+                                                                 "X-packagename", "X-adid", "X-analytics"};
 };
 
 // Sub-request 070001; the app type travels as decimal text.

@@ -26,7 +26,8 @@ struct ManifestEntry {
     static constexpr auto WireMembers() {
         return WireMap(WireKey("drama_id", &ManifestEntry::dramaId), WireKey("url", &ManifestEntry::url),
                        WireKey("hash", &ManifestEntry::hash), WireKey("key", &ManifestEntry::key),
-                       WireKey("version", &ManifestEntry::version), WireKey("serial", &ManifestEntry::serial));
+                       WireKey("version", &ManifestEntry::version),
+                       WireKey("serial", &ManifestEntry::serial));
     }
 };
 
@@ -53,7 +54,9 @@ struct ManifestListBatch {
 struct ManifestListResponse {
     List<std::optional<ManifestEntry>> manifests;
 
-    static constexpr auto WireMembers() { return WireMap(WireKey("020007", &ManifestListResponse::manifests)); }
+    static constexpr auto WireMembers() {
+        return WireMap(WireKey("020007", &ManifestListResponse::manifests));
+    }
 };
 
 }  // namespace Quillane::Player::DramaApp

@@ -30,7 +30,8 @@ std::optional<std::int32_t> ReadInt32(const Json& value) {
     } else {
         return std::nullopt;
     }
-    if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()) {
+    if (number < std::numeric_limits<std::int32_t>::min() ||
+        number > std::numeric_limits<std::int32_t>::max()) {
         return std::nullopt;
     }
     return static_cast<std::int32_t>(number);

@@ -10,7 +10,8 @@ namespace Quillane::Player::DramaApp {
 
 // Header names of the error and log reports.
 struct ReportApi {
-    static constexpr std::array<std::string_view, 4> HeaderNames{"X-ignoreError", "X-report", "X-adid", "X-analytics"};
+    static constexpr std::array<std::string_view, 4> HeaderNames{"X-ignoreError", "X-report", "X-adid",
+                                                                 "X-analytics"};
 };
 
 // Header names of the play log.

@@ -30,7 +30,8 @@ struct NicknameRecord {
     String version;
 
     static constexpr auto WireMembers() {
-        return WireMap(WireKey("drama_id", &NicknameRecord::dramaId), WireKey("nickname", &NicknameRecord::nickname),
+        return WireMap(WireKey("drama_id", &NicknameRecord::dramaId),
+                       WireKey("nickname", &NicknameRecord::nickname),
                        WireKey("version", &NicknameRecord::version));
     }
 };

@@ -57,7 +57,8 @@ struct SaveLoadResponse {
     List<std::optional<SaveRecord>> saves;
 
     static constexpr auto WireMembers() {
-        return WireMap(WireKey("050001", &SaveLoadResponse::userStatus), WireKey("050005", &SaveLoadResponse::saves));
+        return WireMap(WireKey("050001", &SaveLoadResponse::userStatus),
+                       WireKey("050005", &SaveLoadResponse::saves));
     }
 };
 

@@ -55,7 +55,8 @@ struct SaveSlotResponse {
     List<std::optional<SaveRecord>> saves;
 
     static constexpr auto WireMembers() {
-        return WireMap(WireKey("050001", &SaveSlotResponse::userStatus), WireKey("050005", &SaveSlotResponse::saves));
+        return WireMap(WireKey("050001", &SaveSlotResponse::userStatus),
+                       WireKey("050005", &SaveSlotResponse::saves));
     }
 };
 

@@ -31,12 +31,13 @@ struct SaveRecord {
     String data;
 
     static constexpr auto WireMembers() {
-        return WireMap(WireKey("drama_id", &SaveRecord::dramaId), WireKey("episode_id", &SaveRecord::episodeId),
-                       WireKey("story_id", &SaveRecord::storyId), WireKey("language_id", &SaveRecord::languageId),
-                       WireKey("chapter_id", &SaveRecord::chapterId), WireKey("command_id", &SaveRecord::commandId),
-                       WireKey("save_slot", &SaveRecord::saveSlot), WireKey("point", &SaveRecord::point),
-                       WireKey("last_played_at", &SaveRecord::lastPlayedAt), WireKey("serial", &SaveRecord::serial),
-                       WireKey("version", &SaveRecord::version), WireKey("data", &SaveRecord::data));
+        return WireMap(
+            WireKey("drama_id", &SaveRecord::dramaId), WireKey("episode_id", &SaveRecord::episodeId),
+            WireKey("story_id", &SaveRecord::storyId), WireKey("language_id", &SaveRecord::languageId),
+            WireKey("chapter_id", &SaveRecord::chapterId), WireKey("command_id", &SaveRecord::commandId),
+            WireKey("save_slot", &SaveRecord::saveSlot), WireKey("point", &SaveRecord::point),
+            WireKey("last_played_at", &SaveRecord::lastPlayedAt), WireKey("serial", &SaveRecord::serial),
+            WireKey("version", &SaveRecord::version), WireKey("data", &SaveRecord::data));
     }
 };
 
@@ -52,20 +53,21 @@ struct SaveUploadRequest {
     String data;
 
     static constexpr auto WireMembers() {
-        return WireMap(WireId("050004"), WireKey("drama_id", &SaveUploadRequest::dramaId),
-                       WireKey("episode_id", &SaveUploadRequest::episodeId),
-                       WireKey("story_id", &SaveUploadRequest::storyId),
-                       WireKey("chapter_id", &SaveUploadRequest::chapterId),
-                       WireKey("command_id", &SaveUploadRequest::commandId),
-                       WireKey("point", &SaveUploadRequest::point), WireKey("save_slot", &SaveUploadRequest::saveSlot),
-                       WireKey("data", &SaveUploadRequest::data));
+        return WireMap(
+            WireId("050004"), WireKey("drama_id", &SaveUploadRequest::dramaId),
+            WireKey("episode_id", &SaveUploadRequest::episodeId),
+            WireKey("story_id", &SaveUploadRequest::storyId),
+            WireKey("chapter_id", &SaveUploadRequest::chapterId),
+            WireKey("command_id", &SaveUploadRequest::commandId), WireKey("point", &SaveUploadRequest::point),
+            WireKey("save_slot", &SaveUploadRequest::saveSlot), WireKey("data", &SaveUploadRequest::data));
     }
 
     // The chapter position and the point always go together. The point of the lowest
     // position saturates rather than overflow.
     void SetChapterId(std::int32_t chapterId) {
         this->chapterId = DecimalText(chapterId);
-        point = DecimalText(chapterId == std::numeric_limits<std::int32_t>::min() ? chapterId : chapterId - 1);
+        point =
+            DecimalText(chapterId == std::numeric_limits<std::int32_t>::min() ? chapterId : chapterId - 1);
     }
 };
 

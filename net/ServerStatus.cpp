@@ -10,8 +10,7 @@ std::optional<ServerStatus> ServerStatusFromValue(std::int32_t value) {
         case ServerStatus::TokenInvalid:
         case ServerStatus::Maintenance:
         case ServerStatus::NetworkError:
-        case ServerStatus::InvalidResponse:
-            return static_cast<ServerStatus>(value);
+        case ServerStatus::InvalidResponse: return static_cast<ServerStatus>(value);
     }
     return std::nullopt;
 }

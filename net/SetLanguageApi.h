@@ -37,7 +37,9 @@ struct SetLanguageBatch {
 struct SetLanguageResponse {
     std::optional<UserStatus> userStatus;
 
-    static constexpr auto WireMembers() { return WireMap(WireKey("050001", &SetLanguageResponse::userStatus)); }
+    static constexpr auto WireMembers() {
+        return WireMap(WireKey("050001", &SetLanguageResponse::userStatus));
+    }
 };
 
 }  // namespace Quillane::Player::DramaApp

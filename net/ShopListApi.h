@@ -75,8 +75,8 @@ struct ExchangeOffer {
                        WireKey("asset_group_id", &ExchangeOffer::assetGroupId),
                        WireKey("asset_num", &ExchangeOffer::assetNum),
                        WireKey("ex_asset_group_id", &ExchangeOffer::exAssetGroupId),
-                       WireKey("ex_asset_num", &ExchangeOffer::exAssetNum), WireKey("title", &ExchangeOffer::title),
-                       WireKey("desc", &ExchangeOffer::desc));
+                       WireKey("ex_asset_num", &ExchangeOffer::exAssetNum),
+                       WireKey("title", &ExchangeOffer::title), WireKey("desc", &ExchangeOffer::desc));
     }
 };
 
@@ -85,7 +85,8 @@ struct ShopListResponse {
     List<std::optional<ExchangeOffer>> exchanges;
 
     static constexpr auto WireMembers() {
-        return WireMap(WireKey("060001", &ShopListResponse::products), WireKey("060002", &ShopListResponse::exchanges));
+        return WireMap(WireKey("060001", &ShopListResponse::products),
+                       WireKey("060002", &ShopListResponse::exchanges));
     }
 };
 

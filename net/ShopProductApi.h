@@ -37,7 +37,9 @@ struct ShopProductBatch {
 struct ShopProductResponse {
     std::optional<UserStatus> userStatus;
 
-    static constexpr auto WireMembers() { return WireMap(WireKey("050001", &ShopProductResponse::userStatus)); }
+    static constexpr auto WireMembers() {
+        return WireMap(WireKey("050001", &ShopProductResponse::userStatus));
+    }
 };
 
 }  // namespace Quillane::Player::DramaApp

@@ -17,8 +17,8 @@ namespace Quillane::Player::DramaApp {
 
 struct StartupApi {
     static constexpr std::array<std::string_view, 10> HeaderNames{
-        "X-versionCheck", "X-appVersion", "X-osType",     "X-countryCode", "X-deviceName",
-        "X-referrer",     "X-appType",    "X-packagename", "X-adid",       "X-analytics"};
+        "X-versionCheck", "X-appVersion", "X-osType",      "X-countryCode", "X-deviceName",
+        "X-referrer",     "X-appType",    "X-packagename", "X-adid",        "X-analytics"};
 };
 
 struct AccountRequest {
@@ -110,7 +110,8 @@ struct LoginBonusAmount {
     std::int32_t ruby = 0;
 
     static constexpr auto WireMembers() {
-        return WireMap(WireKey("ticket", &LoginBonusAmount::ticket), WireKey("ruby", &LoginBonusAmount::ruby));
+        return WireMap(WireKey("ticket", &LoginBonusAmount::ticket),
+                       WireKey("ruby", &LoginBonusAmount::ruby));
     }
 };
 
@@ -131,8 +132,8 @@ struct PromotedApp {
 
     static constexpr auto WireMembers() {
         return WireMap(WireKey("url", &PromotedApp::url), WireKey("image", &PromotedApp::image),
-                       WireKey("package_name", &PromotedApp::packageName), WireKey("weight", &PromotedApp::weight),
-                       WireKey("at", &PromotedApp::at));
+                       WireKey("package_name", &PromotedApp::packageName),
+                       WireKey("weight", &PromotedApp::weight), WireKey("at", &PromotedApp::at));
     }
 };
 
@@ -151,7 +152,8 @@ struct NoticeInfo {
 
     static constexpr auto WireMembers() {
         return WireMap(WireKey("title", &NoticeInfo::title), WireKey("message", &NoticeInfo::message),
-                       WireKey("action_text", &NoticeInfo::actionText), WireKey("deeplink", &NoticeInfo::deeplink),
+                       WireKey("action_text", &NoticeInfo::actionText),
+                       WireKey("deeplink", &NoticeInfo::deeplink),
                        WireKey("referrer", &NoticeInfo::referrer));
     }
 };
@@ -178,7 +180,8 @@ struct Api010007Info {
     String deeplink = std::string(kDefaultNetwork);
 
     static constexpr auto WireMembers() {
-        return WireMap(WireKey("bonus", &Api010007Info::bonus), WireKey("deeplink", &Api010007Info::deeplink));
+        return WireMap(WireKey("bonus", &Api010007Info::bonus),
+                       WireKey("deeplink", &Api010007Info::deeplink));
     }
 };
 
@@ -223,7 +226,8 @@ struct StartupResponse : AnalyticsAckBase {
             WireKey("010001", &StartupResponse::loginBonus), WireKey("010004", &StartupResponse::promotions),
             WireKey("020004", &StartupResponse::catalogue), WireKey("020001", &StartupResponse::drama),
             WireKey("010005", &StartupResponse::notice), WireKey("010006", &StartupResponse::constants),
-            WireKey("013003", &StartupResponse::gameStatus), WireKey("010007", &StartupResponse::videoSettings),
+            WireKey("013003", &StartupResponse::gameStatus),
+            WireKey("010007", &StartupResponse::videoSettings),
             WireKey("070001", &StartupResponse::languages), WireKey("060001", &StartupResponse::shopProducts),
             WireKey("060002", &StartupResponse::exchanges), WireKey("050001", &StartupResponse::userStatus));
     }

@@ -47,7 +47,8 @@ struct TranslationTable {
 
     static constexpr auto WireMembers() {
         return WireMap(WireKey("language_id", &TranslationTable::languageId),
-                       WireKey("version", &TranslationTable::version), WireKey("i18n", &TranslationTable::i18n));
+                       WireKey("version", &TranslationTable::version),
+                       WireKey("i18n", &TranslationTable::i18n));
     }
 };
 

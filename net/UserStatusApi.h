@@ -43,7 +43,9 @@ struct UserStatus {
 struct UserStatusResponse {
     std::optional<UserStatus> userStatus;
 
-    static constexpr auto WireMembers() { return WireMap(WireKey("050001", &UserStatusResponse::userStatus)); }
+    static constexpr auto WireMembers() {
+        return WireMap(WireKey("050001", &UserStatusResponse::userStatus));
+    }
 };
 
 // The user-status call; element 1 stays nil unless analytics are carried.

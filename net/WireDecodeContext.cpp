@@ -14,16 +14,19 @@ struct WireDecodeContext::Visitor {
     bool visit_nil() {
         if (c.keyPending_) return c.Fail("map key is not a string");
         if (!c.pending_.ops) return true;
-        return (c.pending_.ops->accepts & kAcceptNil) ? c.pending_.ops->nil(c.pending_.target, c) : c.TypeError("nil");
+        return (c.pending_.ops->accepts & kAcceptNil) ? c.pending_.ops->nil(c.pending_.target, c)
+                                                      : c.TypeError("nil");
     }
     bool visit_boolean(bool v) {
         if (c.keyPending_) return c.Fail("map key is not a string");
         if (!c.pending_.ops) return true;
-        return (c.pending_.ops->accepts & kAcceptBool) ? c.pending_.ops->boolean(c.pending_.target, v, c) : c.TypeError("bool");
+        return (c.pending_.ops->accepts & kAcceptBool) ? c.pending_.ops->boolean(c.pending_.target, v, c)
+                                                       : c.TypeError("bool");
     }
     bool visit_positive_integer(std::uint64_t v) { return c.Integer(false, v); }
     bool visit_negative_integer(std::int64_t v) {
-        return v < 0 ? c.Integer(true, static_cast<std::uint64_t>(v)) : c.Integer(false, static_cast<std::uint64_t>(v));
+        return v < 0 ? c.Integer(true, static_cast<std::uint64_t>(v))
+                     : c.Integer(false, static_cast<std::uint64_t>(v));
     }
     bool visit_float32(float) { return Other("float"); }
     bool visit_float64(double) { return Other("float"); }
@@ -36,7 +39,8 @@ struct WireDecodeContext::Visitor {
             return true;
         }
         if (!c.pending_.ops) return true;
-        return (c.pending_.ops->accepts & kAcceptString) ? c.pending_.ops->string(c.pending_.target, text, c) : c.TypeError("string");
+        return (c.pending_.ops->accepts & kAcceptString) ? c.pending_.ops->string(c.pending_.target, text, c)
+                                                         : c.TypeError("string");
     }
     bool visit_bin(const char*, std::uint32_t size) { return c.Commit(size) && Other("bin"); }
     bool visit_ext(const char*, std::uint32_t size) { return c.Commit(size) && Other("ext"); }

@@ -35,7 +35,8 @@ struct Codec {
         *static_cast<T*>(target) = static_cast<T>(value);
         return true;
     }
-    static constexpr WireSinkOps ops{kAcceptInt, nullptr, nullptr, &Integer, nullptr, nullptr, nullptr, "int32"};
+    static constexpr WireSinkOps ops{kAcceptInt, nullptr, nullptr, &Integer,
+                                     nullptr,    nullptr, nullptr, "int32"};
 };
 
 template <>
@@ -44,7 +45,8 @@ struct Codec<bool> {
         *static_cast<bool*>(target) = value;
         return true;
     }
-    static constexpr WireSinkOps ops{kAcceptBool, nullptr, &Boolean, nullptr, nullptr, nullptr, nullptr, "bool"};
+    static constexpr WireSinkOps ops{kAcceptBool, nullptr, &Boolean, nullptr,
+                                     nullptr,     nullptr, nullptr,  "bool"};
 };
 
 template <>
@@ -53,14 +55,16 @@ struct Codec<std::string> {
         static_cast<std::string*>(target)->assign(value);
         return true;
     }
-    static constexpr WireSinkOps ops{kAcceptString, nullptr, nullptr, nullptr, &String, nullptr, nullptr, "string"};
+    static constexpr WireSinkOps ops{kAcceptString, nullptr, nullptr, nullptr,
+                                     &String,       nullptr, nullptr, "string"};
 };
 
 // The "id" of a sub-request: a string (or nil) that is read and dropped.
 struct IdCodec {
     static bool Nil(void*, WireDecodeContext&) { return true; }
     static bool String(void*, std::string_view, WireDecodeContext&) { return true; }
-    static constexpr WireSinkOps ops{kAcceptNil | kAcceptString, &Nil, nullptr, nullptr, &String, nullptr, nullptr, "string"};
+    static constexpr WireSinkOps ops{
+        kAcceptNil | kAcceptString, &Nil, nullptr, nullptr, &String, nullptr, nullptr, "string"};
 };
 
 template <class T>
@@ -110,7 +114,8 @@ struct Codec<std::vector<T>> {
         return SinkOf(static_cast<std::vector<T>*>(target)->emplace_back());
     }
     static constexpr WireFrameOps frame{&Item, nullptr};
-    static constexpr WireSinkOps ops{kAcceptArray, nullptr, nullptr, nullptr, nullptr, &Array, nullptr, "array"};
+    static constexpr WireSinkOps ops{kAcceptArray, nullptr, nullptr, nullptr,
+                                     nullptr,      &Array,  nullptr, "array"};
 };
 
 template <class V>
@@ -142,7 +147,8 @@ struct Codec<T> {
     static WireSink Value(void* target, std::string_view key) {
         T& record = *static_cast<T*>(target);
         WireSink sink;
-        std::apply([&](const auto&... entry) { (void)(Match(entry, record, key, sink) || ...); }, members.entries);
+        std::apply([&](const auto&... entry) { (void)(Match(entry, record, key, sink) || ...); },
+                   members.entries);
         return sink;
     }
     template <class E>
@@ -177,11 +183,13 @@ struct Codec<T> {
     template <std::size_t... I>
     static WireSink ItemAt(T& record, std::uint32_t index, std::index_sequence<I...>) {
         WireSink sink;
-        (void)((index == I ? (sink = SinkOf(record.*(std::get<I>(members.entries).member)), true) : false) || ...);
+        (void)((index == I ? (sink = SinkOf(record.*(std::get<I>(members.entries).member)), true) : false) ||
+               ...);
         return sink;
     }
     static constexpr WireFrameOps frame{&Item, nullptr};
-    static constexpr WireSinkOps ops{kAcceptArray, nullptr, nullptr, nullptr, nullptr, &Array, nullptr, "array"};
+    static constexpr WireSinkOps ops{kAcceptArray, nullptr, nullptr, nullptr,
+                                     nullptr,      &Array,  nullptr, "array"};
 };
 
 }  // namespace Wire

@@ -49,11 +49,13 @@ public:
         } else if constexpr (Wire::MapRecord<T>) {
             constexpr auto members = T::WireMembers();
             writer.WriteMapHeader(static_cast<std::uint32_t>(std::tuple_size_v<decltype(members.entries)>));
-            std::apply([&](const auto&... entry) { (WriteKeyed(writer, value, entry), ...); }, members.entries);
+            std::apply([&](const auto&... entry) { (WriteKeyed(writer, value, entry), ...); },
+                       members.entries);
         } else if constexpr (Wire::ArrayRecord<T>) {
             constexpr auto members = T::WireMembers();
             writer.WriteArrayHeader(static_cast<std::uint32_t>(std::tuple_size_v<decltype(members.entries)>));
-            std::apply([&](const auto&... entry) { (Write(writer, value.*(entry.member)), ...); }, members.entries);
+            std::apply([&](const auto&... entry) { (Write(writer, value.*(entry.member)), ...); },
+                       members.entries);
         } else {
             static_assert(sizeof(T) == 0, "type has no wire encoding");
         }

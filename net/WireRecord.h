@@ -65,7 +65,9 @@ constexpr WireKeyEntry<Owner, M> WireKey(std::string_view key, M Owner::*member)
     return {key, member};
 }
 
-constexpr WireIdEntry WireId(std::string_view code) { return {"id", code}; }
+constexpr WireIdEntry WireId(std::string_view code) {
+    return {"id", code};
+}
 
 template <class Owner, class M>
 constexpr WireSlotEntry<Owner, M> WireSlot(M Owner::*member) {
@@ -101,9 +103,15 @@ template <class... E>
 struct IsArrayShape<WireArrayShape<E...>> : std::true_type {};
 
 template <class T>
-concept MapRecord = requires { T::WireMembers(); } && IsMapShape<decltype(T::WireMembers())>::value;
+concept MapRecord = requires {
+    T::WireMembers();
+}
+&&IsMapShape<decltype(T::WireMembers())>::value;
 template <class T>
-concept ArrayRecord = requires { T::WireMembers(); } && IsArrayShape<decltype(T::WireMembers())>::value;
+concept ArrayRecord = requires {
+    T::WireMembers();
+}
+&&IsArrayShape<decltype(T::WireMembers())>::value;
 
 template <class T>
 struct IsOptional : std::false_type {};

@@ -15,8 +15,8 @@ std::string FloatText(float value) {
     }
     std::array<char, 32> buffer{};
     // to_chars never consults the locale, unlike printf.
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, 7);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 7);
     std::string text(buffer.data(), result.ptr);
     for (char& c : text) {
         if (c == 'e') {

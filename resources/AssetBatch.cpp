@@ -1,8 +1,8 @@
 #include "resources/AssetBatch.h"
 
+#include "host/Md5.h"
 #include "resources/CacheFolder.h"
 #include "resources/FileBytes.h"
-#include "host/Md5.h"
 
 #include <algorithm>
 #include <limits>
@@ -12,8 +12,8 @@ namespace Quillane::Player {
 namespace {
 
 int Clamped(std::int64_t kb) {
-    return static_cast<int>(std::clamp<std::int64_t>(kb, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(kb, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "resources/AssetCache.h"
 
 #include "host/Log.h"
-#include "resources/CacheFolder.h"
 #include "host/Md5.h"
+#include "resources/CacheFolder.h"
 
 #include <algorithm>
 #include <limits>
@@ -21,7 +21,8 @@ AssetCache::AssetCache(const std::vector<AssetFileInfo>& info, bool loadFromWeb,
     if (localCachePath && !localCachePath->empty()) {
         std::error_code error;
         fs::create_directories(*localCachePath, error);
-        if (!error && fs::is_directory(*localCachePath, error) && !error) state_->localCachePath = *localCachePath;
+        if (!error && fs::is_directory(*localCachePath, error) && !error)
+            state_->localCachePath = *localCachePath;
     }
     if (localCacheRoot && !localCacheRoot->empty()) state_->localCacheRoot = *localCacheRoot;
     for (const AssetFileInfo& row : info) {
@@ -50,7 +51,8 @@ void AssetCache::CleanUp(const std::optional<std::set<std::string>>& keep) {
 
 void AssetCache::Download(const std::optional<std::vector<std::string>>& names, DownloadProgress onProgress,
                           int preserveExtraSpaceMb) {
-    AssetBatch::Run(state_, names.value_or(std::vector<std::string>{}), std::move(onProgress), preserveExtraSpaceMb);
+    AssetBatch::Run(state_, names.value_or(std::vector<std::string>{}), std::move(onProgress),
+                    preserveExtraSpaceMb);
 }
 
 void AssetCache::DownloadAll(DownloadProgress onProgress, int preserveExtraSpaceMb) {

@@ -24,7 +24,8 @@ public:
     // names a file in the folder. A later row with the same normalised name replaces an
     // earlier one. A folder that can not be created leaves the cache without one.
     AssetCache(const std::vector<AssetFileInfo>& info, bool loadFromWeb,
-               const std::optional<std::string>& localCachePath, const std::optional<std::string>& localCacheRoot);
+               const std::optional<std::string>& localCachePath,
+               const std::optional<std::string>& localCacheRoot);
 
     // Deletes every file of the folder that is neither in keep nor the cache file of a
     // manifest row (leftover ".tmp" files too); sub-folders and errors are left alone.

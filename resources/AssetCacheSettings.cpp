@@ -4,6 +4,8 @@
 
 namespace Quillane::Player {
 
-AssetCacheSettings& AssetCacheSettings::Current() { return Host::Context::Current().Get<AssetCacheSettings>(); }
+AssetCacheSettings& AssetCacheSettings::Current() {
+    return Host::Context::Current().Get<AssetCacheSettings>();
+}
 
 }  // namespace Quillane::Player

@@ -1,11 +1,11 @@
 #include "resources/AssetCacheState.h"
 
+#include "host/Md5.h"
 #include "resources/AssetCacheSettings.h"
 #include "resources/AssetDownload.h"
 #include "resources/CacheCipher.h"
 #include "resources/CacheFolder.h"
 #include "resources/FileBytes.h"
-#include "host/Md5.h"
 
 #include <algorithm>
 #include <limits>
@@ -18,8 +18,10 @@ namespace fs = std::filesystem;
 
 std::string AssetCacheState::NormalizeName(std::string name) {
     for (char& c : name) {
-        if (c == '\\') c = '/';
-        else if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c == '\\')
+            c = '/';
+        else if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     }
     return name;
 }
@@ -41,7 +43,8 @@ std::optional<fs::path> AssetCacheState::CachePath(const AssetFileInfo& info) co
 std::optional<ResProvider::Bytes> AssetCacheState::ReadCached(const AssetFileInfo& info) const {
     const std::optional<fs::path> path = CachePath(info);
     if (!path) return std::nullopt;
-    std::optional<ResProvider::Bytes> bytes = FileBytes::Read(*path, std::numeric_limits<std::uintmax_t>::max());
+    std::optional<ResProvider::Bytes> bytes =
+        FileBytes::Read(*path, std::numeric_limits<std::uintmax_t>::max());
     if (!bytes) return std::nullopt;
     if (!Enciphered(info)) {
         if (!Host::Md5::SameHex(Host::Md5::Hex(*bytes), info.md5)) return std::nullopt;
@@ -58,7 +61,8 @@ std::optional<ResProvider::Bytes> AssetCacheState::ReadCached(const AssetFileInf
     return plain;
 }
 
-void AssetCacheState::Store(const AssetFileInfo& info, const ResProvider::Bytes& content, bool encipher) const {
+void AssetCacheState::Store(const AssetFileInfo& info, const ResProvider::Bytes& content,
+                            bool encipher) const {
     const std::optional<fs::path> path = CachePath(info);
     if (!path) return;
     if (!encipher) {
@@ -70,7 +74,8 @@ void AssetCacheState::Store(const AssetFileInfo& info, const ResProvider::Bytes&
     if (enciphered) CacheFolder::Write(*path, *enciphered);
 }
 
-void AssetCacheState::Load(const AssetFileInfo& info, bool allowDownload, ResProvider::BytesCallback onLoaded) const {
+void AssetCacheState::Load(const AssetFileInfo& info, bool allowDownload,
+                           ResProvider::BytesCallback onLoaded) const {
     if (std::optional<ResProvider::Bytes> cached = ReadCached(info)) {
         if (onLoaded) onLoaded(std::move(cached));
         return;
@@ -80,8 +85,8 @@ void AssetCacheState::Load(const AssetFileInfo& info, bool allowDownload, ResPro
         return;
     }
     AssetDownload::Start(info.url, AssetCacheSettings::Current().maxRetries, info.encryptionKey, info.md5,
-                         [self = shared_from_this(), info, onLoaded = std::move(onLoaded)](
-                             std::optional<ResProvider::Bytes> bytes) {
+                         [self = shared_from_this(), info,
+                          onLoaded = std::move(onLoaded)](std::optional<ResProvider::Bytes> bytes) {
                              if (bytes) self->Store(info, *bytes, Enciphered(info));
                              if (onLoaded) onLoaded(std::move(bytes));
                          });
@@ -90,8 +95,8 @@ void AssetCacheState::Load(const AssetFileInfo& info, bool allowDownload, ResPro
 std::int64_t AssetCacheState::FreeSpaceMb() const {
     if (!localCachePath) return 0;
     const AssetCacheSettings& settings = AssetCacheSettings::Current();
-    const std::optional<std::int64_t> free =
-        settings.freeSpaceMb ? settings.freeSpaceMb(*localCachePath) : CacheFolder::FreeSpaceMb(*localCachePath);
+    const std::optional<std::int64_t> free = settings.freeSpaceMb ? settings.freeSpaceMb(*localCachePath)
+                                                                  : CacheFolder::FreeSpaceMb(*localCachePath);
     return free.value_or(0);
 }
 

@@ -45,7 +45,9 @@ public:
     bool IsOutOfSpace(std::int64_t totalKb, int preserveExtraSpaceMb) const;
 
 private:
-    static bool Enciphered(const AssetFileInfo& info) { return info.encryptLocal && !info.encryptionKey.empty(); }
+    static bool Enciphered(const AssetFileInfo& info) {
+        return info.encryptLocal && !info.encryptionKey.empty();
+    }
 };
 
 }  // namespace Quillane::Player

@@ -2,9 +2,9 @@
 
 #include "host/HttpUrl.h"
 #include "host/Log.h"
+#include "host/Md5.h"
 #include "resources/AssetCacheSettings.h"
 #include "resources/Base64.h"
-#include "host/Md5.h"
 #include "resources/RequestRunner.h"
 
 #include <memory>
@@ -23,18 +23,18 @@ struct Attempts {
 };
 
 void Attempt(const std::shared_ptr<Attempts>& attempts) {
-    RequestRunner::Assets().Request(
-        attempts->request, AssetCacheSettings::Current().maxConnections, [attempts](Host::HttpReply reply) {
-            if (AssetDownload::Accepts(reply, attempts->md5)) {
-                if (attempts->onLoaded) attempts->onLoaded(std::move(reply.body));
-                return;
-            }
-            if (--attempts->retriesLeft < 0) {
-                if (attempts->onLoaded) attempts->onLoaded(std::nullopt);
-                return;
-            }
-            Attempt(attempts);
-        });
+    RequestRunner::Assets().Request(attempts->request, AssetCacheSettings::Current().maxConnections,
+                                    [attempts](Host::HttpReply reply) {
+                                        if (AssetDownload::Accepts(reply, attempts->md5)) {
+                                            if (attempts->onLoaded) attempts->onLoaded(std::move(reply.body));
+                                            return;
+                                        }
+                                        if (--attempts->retriesLeft < 0) {
+                                            if (attempts->onLoaded) attempts->onLoaded(std::nullopt);
+                                            return;
+                                        }
+                                        Attempt(attempts);
+                                    });
 }
 
 }  // namespace
@@ -58,7 +58,8 @@ bool AssetDownload::MayCarryKey(std::string_view url) {
 bool AssetDownload::Accepts(const Host::HttpReply& reply, std::string_view md5) {
     if (reply.Failed()) return false;
     const std::string actual = Host::Md5::Hex(reply.body);
-    if (const std::string* stated = reply.headers.Find(kHashHeader); stated && !Host::Md5::SameHex(*stated, actual)) {
+    if (const std::string* stated = reply.headers.Find(kHashHeader);
+        stated && !Host::Md5::SameHex(*stated, actual)) {
         return false;
     }
     return Host::Md5::SameHex(actual, md5);

@@ -10,12 +10,17 @@ namespace Quillane::Player {
 
 BinaryBodyWriter::BinaryBodyWriter(ByteWriter& out, const BinaryPrePass& prePass,
                                    const std::vector<std::string>& pool, bool enumsAsStrings)
-    : out_(out), prePass_(prePass), enumsAsStrings_(enumsAsStrings), indexWidth_(BinaryTable::IndexWidth(pool.size())) {
+    : out_(out),
+      prePass_(prePass),
+      enumsAsStrings_(enumsAsStrings),
+      indexWidth_(BinaryTable::IndexWidth(pool.size())) {
     poolIndex_.reserve(pool.size());
     for (std::uint32_t i = 0; i < pool.size(); ++i) poolIndex_.emplace(pool[i], i);
 }
 
-void BinaryBodyWriter::Null() { out_.WriteU8(TagNull); }
+void BinaryBodyWriter::Null() {
+    out_.WriteU8(TagNull);
+}
 
 void BinaryBodyWriter::Int(std::int32_t value) {
     out_.WriteU8(TagInt);
@@ -51,7 +56,9 @@ void BinaryBodyWriter::Enum(const EnumInfo& type, std::int32_t value) {
         Int(value);
 }
 
-void BinaryBodyWriter::Unsupported(const char* typeFullName) { BinaryText::ThrowUnsupported(typeFullName); }
+void BinaryBodyWriter::Unsupported(const char* typeFullName) {
+    BinaryText::ThrowUnsupported(typeFullName);
+}
 
 void BinaryBodyWriter::WriteCount(std::size_t count) {
     if (count > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))

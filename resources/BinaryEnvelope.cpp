@@ -1,8 +1,8 @@
 #include "resources/BinaryEnvelope.h"
 
+#include <zlib.h>
 #include <algorithm>
 #include <limits>
-#include <zlib.h>
 
 #include "resources/BinaryFormatError.h"
 #include "resources/ByteReader.h"
@@ -20,7 +20,8 @@ constexpr std::size_t MaxZlibInput = std::numeric_limits<uInt>::max();
 class InflateStream {
 public:
     InflateStream() {
-        if (inflateInit(&stream_) != Z_OK) throw BinaryFormatError("BinarySerializer: zlib inflate failed to start");
+        if (inflateInit(&stream_) != Z_OK)
+            throw BinaryFormatError("BinarySerializer: zlib inflate failed to start");
     }
     ~InflateStream() { inflateEnd(&stream_); }
     InflateStream(const InflateStream&) = delete;
@@ -38,7 +39,8 @@ bool BinaryEnvelope::HasMagic(std::span<const std::uint8_t> bytes) {
 }
 
 std::vector<std::uint8_t> BinaryEnvelope::Wrap(std::span<const std::uint8_t> body, bool compress) {
-    if (body.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()) || body.size() > MaxZlibInput)
+    if (body.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()) ||
+        body.size() > MaxZlibInput)
         throw BinaryFormatError("BinarySerializer: body too large");
     ByteWriter out;
     for (std::uint8_t b : Magic) out.WriteU8(b);
@@ -63,8 +65,10 @@ std::vector<std::uint8_t> BinaryEnvelope::Wrap(std::span<const std::uint8_t> bod
 
 std::vector<std::uint8_t> BinaryEnvelope::Inflate(std::span<const std::uint8_t> input, std::size_t sizeHint,
                                                   std::size_t maxBytes) {
-    const std::size_t plausible = input.size() > maxBytes / MaxDeflateRatio ? maxBytes : input.size() * MaxDeflateRatio;
-    std::size_t capacity = sizeHint > 0 && sizeHint <= plausible ? sizeHint : std::min(maxBytes, MinInflateChunk);
+    const std::size_t plausible =
+        input.size() > maxBytes / MaxDeflateRatio ? maxBytes : input.size() * MaxDeflateRatio;
+    std::size_t capacity =
+        sizeHint > 0 && sizeHint <= plausible ? sizeHint : std::min(maxBytes, MinInflateChunk);
     std::vector<std::uint8_t> out(capacity);
     InflateStream inflater;
     z_stream& zs = *inflater;
@@ -73,7 +77,8 @@ std::vector<std::uint8_t> BinaryEnvelope::Inflate(std::span<const std::uint8_t> 
     for (;;) {
         if (produced == out.size()) {
             if (out.size() >= maxBytes)
-                throw BinaryFormatError("BinarySerializer: body larger than " + std::to_string(maxBytes) + " bytes");
+                throw BinaryFormatError("BinarySerializer: body larger than " + std::to_string(maxBytes) +
+                                        " bytes");
             out.resize(std::min(maxBytes, std::max(out.size() * 2, MinInflateChunk)));
         }
         const std::size_t inChunk = std::min(input.size() - consumed, MaxZlibInput);
@@ -96,8 +101,8 @@ std::vector<std::uint8_t> BinaryEnvelope::Inflate(std::span<const std::uint8_t> 
     return out;
 }
 
-std::optional<BinaryEnvelope::Opened> BinaryEnvelope::Open(std::span<const std::uint8_t> bytes, bool acceptVersion0,
-                                                           std::size_t maxBodyBytes,
+std::optional<BinaryEnvelope::Opened> BinaryEnvelope::Open(std::span<const std::uint8_t> bytes,
+                                                           bool acceptVersion0, std::size_t maxBodyBytes,
                                                            const std::function<void(std::string)>& warn) {
     if (!HasMagic(bytes)) return std::nullopt;
     ByteReader reader(bytes.subspan(Magic.size()));

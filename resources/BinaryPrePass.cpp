@@ -28,7 +28,9 @@ void BinaryPrePass::Enum(const EnumInfo& type, std::int32_t value) {
     if (enumsAsStrings_) Count(BinaryText::EnumText(type, value));
 }
 
-void BinaryPrePass::Unsupported(const char* typeFullName) { BinaryText::ThrowUnsupported(typeFullName); }
+void BinaryPrePass::Unsupported(const char* typeFullName) {
+    BinaryText::ThrowUnsupported(typeFullName);
+}
 
 void BinaryPrePass::Object(const ObjectWalk& object) {
     const BinaryText::DepthGuard guard(depth_);
@@ -42,7 +44,8 @@ void BinaryPrePass::Object(const ObjectWalk& object) {
             entry.typeName = object.TypeName();
             const std::size_t count = object.MemberCount();
             if (count > BinaryMaxMembers)
-                throw BinaryFormatError("BinarySerializer: type " + entry.typeName + " has more than 255 members");
+                throw BinaryFormatError("BinarySerializer: type " + entry.typeName +
+                                        " has more than 255 members");
             entry.members.reserve(count);
             for (std::size_t i = 0; i < count; ++i) entry.members.emplace_back(object.MemberName(i));
             it->second = entry.index;

@@ -12,8 +12,9 @@ BinaryRecordReader::BinaryRecordReader(std::span<const std::uint8_t> body, const
                                        const BinaryReadOptions* options)
     : bytes_(body), registry_(registry), options_(options) {}
 
-std::shared_ptr<Record> BinaryRecordReader::Read(std::span<const std::uint8_t> bytes, const TypeInfo& expected,
-                                                 const TypeRegistry& registry, const BinaryReadOptions* options) {
+std::shared_ptr<Record> BinaryRecordReader::Read(std::span<const std::uint8_t> bytes,
+                                                 const TypeInfo& expected, const TypeRegistry& registry,
+                                                 const BinaryReadOptions* options) {
     const BinaryReadOptions defaults;
     const auto warn = [options](std::string text) {
         if (options && options->onWarning) options->onWarning(text);
@@ -33,7 +34,8 @@ bool BinaryRecordReader::ReadTable() {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& entry = entries_[i];
         entry.entry = &table_->Entries()[i];
-        if (const TypeInfo* type = registry_.Find(entry.entry->typeName)) Bind(entry.known, *type, *entry.entry);
+        if (const TypeInfo* type = registry_.Find(entry.entry->typeName))
+            Bind(entry.known, *type, *entry.entry);
     }
     return true;
 }
@@ -58,13 +60,15 @@ std::shared_ptr<Record> BinaryRecordReader::ReadRoot(const TypeInfo& expected) {
     if (tag == TagList || tag == TagDictionary) {
         const std::int64_t valuesPerEntry = tag == TagList ? 1 : 2;
         const std::int32_t count = RecordValuesDetail::ReadCheckedCount(*this, valuesPerEntry);
-        Warn(tag == TagList ? "Array deserialisation failed: " + expected.ShortName() + " is not an array nor list"
-                            : "Dictionary deserialisation failed: " + expected.ShortName() + " is not a dictionary");
+        Warn(tag == TagList
+                 ? "Array deserialisation failed: " + expected.ShortName() + " is not an array nor list"
+                 : "Dictionary deserialisation failed: " + expected.ShortName() + " is not a dictionary");
         SkipValues(count * valuesPerEntry);
         return nullptr;
     }
     if (tag == TagInt || tag == TagFloat || tag == TagString || tag == TagPooledString)
-        Warn("Invalid cast: " + RecordValuesDetail::ReadValueName(*this, tag) + " to " + expected.ShortName());
+        Warn("Invalid cast: " + RecordValuesDetail::ReadValueName(*this, tag) + " to " +
+             expected.ShortName());
     return nullptr;
 }
 
@@ -84,7 +88,8 @@ std::shared_ptr<Record> BinaryRecordReader::ReadObject(std::uint8_t tag) {
         if (object)
             binding = &entry.known;
         else
-            Warn("Unable to create instance of type " + entry.known.type->FullName() + " for " + table.typeName);
+            Warn("Unable to create instance of type " + entry.known.type->FullName() + " for " +
+                 table.typeName);
     } else if (options_ && options_->createInstance) {
         object = options_->createInstance(table.typeName);
         if (object) {

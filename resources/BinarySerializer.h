@@ -44,10 +44,11 @@ public:
     // Objects are made from the classes of registry (and options->createInstance).
     // Malformed data raises BinaryFormatError.
     template <class T>
-        requires std::is_base_of_v<Record, T>
+    requires std::is_base_of_v<Record, T>
     static std::shared_ptr<T> Deserialize(std::span<const std::uint8_t> bytes, const TypeRegistry& registry,
                                           const BinaryReadOptions* options = nullptr) {
-        return std::static_pointer_cast<T>(BinaryRecordReader::Read(bytes, T::StaticType(), registry, options));
+        return std::static_pointer_cast<T>(
+            BinaryRecordReader::Read(bytes, T::StaticType(), registry, options));
     }
     // Any file as plain values; none when it is not a file of the format. Malformed data
     // raises BinaryFormatError.

@@ -18,7 +18,8 @@ std::size_t ReadCount(ByteReader& reader, std::size_t minBytes, const char* what
 
 }  // namespace
 
-std::optional<BinaryTable> BinaryTable::Read(ByteReader& reader, const std::function<void(std::string)>& warn) {
+std::optional<BinaryTable> BinaryTable::Read(ByteReader& reader,
+                                             const std::function<void(std::string)>& warn) {
     const std::int32_t typeCount = reader.ReadInt32();
     if (typeCount > static_cast<std::int32_t>(BinaryMaxTypes)) {
         warn("unimplemented extended types " + std::to_string(typeCount) + " > 127\n");
@@ -49,7 +50,8 @@ std::string_view BinaryTable::ReadPooled(ByteReader& reader) const {
         default: index = reader.ReadU32(); break;
     }
     if (index >= pool_.size())
-        throw BinaryFormatError("BinarySerializer: string pool index " + std::to_string(index) + " out of range");
+        throw BinaryFormatError("BinarySerializer: string pool index " + std::to_string(index) +
+                                " out of range");
     return pool_[index];
 }
 

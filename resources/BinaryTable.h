@@ -28,7 +28,9 @@ public:
     std::size_t PoolSize() const { return pool_.size(); }
     // The pooled text of a 251 value, its index read at the pool's width.
     std::string_view ReadPooled(ByteReader& reader) const;
-    void SkipPooled(ByteReader& reader) const { reader.Skip(static_cast<std::size_t>(IndexWidth(pool_.size()))); }
+    void SkipPooled(ByteReader& reader) const {
+        reader.Skip(static_cast<std::size_t>(IndexWidth(pool_.size())));
+    }
 
 private:
     std::vector<BinaryTypeEntry> entries_;

@@ -28,7 +28,8 @@ public:
     explicit DepthGuard(int& depth) : depth_(depth) {
         if (++depth_ > BinaryMaxDepth) {
             --depth_;
-            throw BinaryFormatError("BinarySerializer: values nested deeper than " + std::to_string(BinaryMaxDepth));
+            throw BinaryFormatError("BinarySerializer: values nested deeper than " +
+                                    std::to_string(BinaryMaxDepth));
         }
     }
     ~DepthGuard() { --depth_; }

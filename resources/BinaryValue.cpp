@@ -7,8 +7,8 @@ namespace Quillane::Player {
 bool BinaryValue::IsObject() const {
     if (GetKind() != Kind::Map) return false;
     const Map& map = AsMap();
-    return !map.empty() && map.front().first.GetKind() == Kind::String && map.front().first.AsString() == "$type" &&
-           map.front().second.GetKind() == Kind::String;
+    return !map.empty() && map.front().first.GetKind() == Kind::String &&
+           map.front().first.AsString() == "$type" && map.front().second.GetKind() == Kind::String;
 }
 
 void BinaryValue::Set(BinaryValue key, BinaryValue value) {
@@ -30,7 +30,8 @@ const BinaryValue* BinaryValue::Find(const BinaryValue& key) const {
 
 bool BinaryValue::operator==(const BinaryValue& other) const {
     if (GetKind() != other.GetKind()) return false;
-    if (GetKind() == Kind::Float) return std::bit_cast<std::uint32_t>(AsFloat()) == std::bit_cast<std::uint32_t>(other.AsFloat());
+    if (GetKind() == Kind::Float)
+        return std::bit_cast<std::uint32_t>(AsFloat()) == std::bit_cast<std::uint32_t>(other.AsFloat());
     return value_ == other.value_;
 }
 

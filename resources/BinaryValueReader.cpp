@@ -36,7 +36,8 @@ bool ScalarKey(const BinaryValue& key, std::string& out) {
 
 }  // namespace
 
-std::optional<BinaryValue> BinaryValueReader::Read(std::span<const std::uint8_t> bytes, std::size_t maxBodyBytes) {
+std::optional<BinaryValue> BinaryValueReader::Read(std::span<const std::uint8_t> bytes,
+                                                   std::size_t maxBodyBytes) {
     const auto opened = BinaryEnvelope::Open(bytes, true, maxBodyBytes, [](std::string) {});
     if (!opened) return std::nullopt;
     BinaryValueReader reader(opened->body);
@@ -49,7 +50,8 @@ std::size_t BinaryValueReader::ReadCount(std::size_t valuesPerEntry) {
     const std::int32_t count = bytes_.ReadInt32();
     if (count <= 0) return 0;
     if (static_cast<std::size_t>(count) > bytes_.Remaining() / valuesPerEntry)
-        throw BinaryFormatError("BinarySerializer: count " + std::to_string(count) + " is larger than the data left");
+        throw BinaryFormatError("BinarySerializer: count " + std::to_string(count) +
+                                " is larger than the data left");
     return static_cast<std::size_t>(count);
 }
 

@@ -12,7 +12,9 @@ public:
     const void* Identity() const override { return identity_; }
     const std::string& TypeName() const override { return object_.front().second.AsString(); }
     std::size_t MemberCount() const override { return object_.size() - 1; }
-    std::string_view MemberName(std::size_t index) const override { return object_[index + 1].first.AsString(); }
+    std::string_view MemberName(std::size_t index) const override {
+        return object_[index + 1].first.AsString();
+    }
     void VisitStoredOrder(ValueVisitor& visitor) const override {
         for (std::size_t i = 1; i < object_.size(); ++i) walk_.Visit(object_[i].second, visitor);
     }

@@ -8,7 +8,7 @@
 namespace Quillane::Player {
 
 std::optional<std::vector<std::uint8_t>> BinaryWriter::Write(const RootVisit& visitRoot,
-                                                            const BinaryWriteOptions& options) {
+                                                             const BinaryWriteOptions& options) {
     BinaryPrePass prePass(options.enumsAsStrings);
     visitRoot(prePass);
     if (prePass.TooManyTypes()) return std::nullopt;

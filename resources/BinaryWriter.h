@@ -19,7 +19,8 @@ public:
 
     // None when the graph holds more than 127 object types. Raises BinaryFormatError for
     // a rejected number type, a type with more than 255 members or nesting past the limit.
-    static std::optional<std::vector<std::uint8_t>> Write(const RootVisit& visitRoot, const BinaryWriteOptions& options);
+    static std::optional<std::vector<std::uint8_t>> Write(const RootVisit& visitRoot,
+                                                          const BinaryWriteOptions& options);
 };
 
 }  // namespace Quillane::Player

@@ -6,7 +6,9 @@
 
 namespace Quillane::Player {
 
-void ByteReader::ThrowTruncated() { throw BinaryFormatError("BinarySerializer: unexpected end of data"); }
+void ByteReader::ThrowTruncated() {
+    throw BinaryFormatError("BinarySerializer: unexpected end of data");
+}
 
 std::uint16_t ByteReader::ReadU16() {
     Need(2);
@@ -23,7 +25,9 @@ std::uint32_t ByteReader::ReadU32() {
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
-float ByteReader::ReadFloat() { return std::bit_cast<float>(ReadU32()); }
+float ByteReader::ReadFloat() {
+    return std::bit_cast<float>(ReadU32());
+}
 
 std::size_t ByteReader::ReadStringLength() {
     // At most five count bytes give 35 bits; a count above the int32 range is malformed.

@@ -18,7 +18,8 @@ public:
         bytes_.push_back(static_cast<std::uint8_t>(value >> 8));
     }
     void WriteU32(std::uint32_t value) {
-        for (int shift = 0; shift < 32; shift += 8) bytes_.push_back(static_cast<std::uint8_t>(value >> shift));
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes_.push_back(static_cast<std::uint8_t>(value >> shift));
     }
     void WriteInt32(std::int32_t value) { WriteU32(static_cast<std::uint32_t>(value)); }
     void WriteFloat(float value) { WriteU32(std::bit_cast<std::uint32_t>(value)); }

@@ -20,8 +20,8 @@ bool Usable(std::string_view passPhrase, std::string_view key, CipherStrength st
 }
 
 // 256-bit blocks: our own Rijndael, chained by hand.
-CacheCipher::Bytes Chain256(std::span<const std::uint8_t> data, std::string_view passPhrase, std::string_view key,
-                            bool encipher) {
+CacheCipher::Bytes Chain256(std::span<const std::uint8_t> data, std::string_view passPhrase,
+                            std::string_view key, bool encipher) {
     const Rijndael256 cipher(AsBytes(key));
     Rijndael256::Block previous{};
     std::copy(passPhrase.begin(), passPhrase.end(), previous.begin());
@@ -65,7 +65,8 @@ std::optional<CacheCipher::Bytes> Chain128(std::span<const std::uint8_t> data, s
     CacheCipher::Bytes out(data.size() + 16);
     int written = 0;
     int finished = 0;
-    if (EVP_CipherUpdate(context.get(), out.data(), &written, data.data(), static_cast<int>(data.size())) != 1 ||
+    if (EVP_CipherUpdate(context.get(), out.data(), &written, data.data(), static_cast<int>(data.size())) !=
+            1 ||
         EVP_CipherFinal_ex(context.get(), out.data() + written, &finished) != 1) {
         return std::nullopt;
     }

@@ -28,7 +28,9 @@ public:
     static std::optional<Bytes> Decipher(std::span<const std::uint8_t> data, std::string_view passPhrase,
                                          std::string_view key, CipherStrength strength);
 
-    static std::size_t BlockSize(CipherStrength strength) { return strength == CipherStrength::Bits256 ? 32 : 16; }
+    static std::size_t BlockSize(CipherStrength strength) {
+        return strength == CipherStrength::Bits256 ? 32 : 16;
+    }
 };
 
 }  // namespace Quillane::Player

@@ -25,7 +25,7 @@ public:
     // earlier one), leaving out the folder skip and everything in it. Links to folders are
     // not followed; a folder that can not be read is passed over.
     static std::map<std::string, std::filesystem::path> FilesByStem(const std::filesystem::path& root,
-                                                                   const std::filesystem::path& skip);
+                                                                    const std::filesystem::path& skip);
     // Free megabytes of the file system holding the folder, or none.
     static std::optional<std::int64_t> FreeSpaceMb(const std::filesystem::path& folder);
 };

@@ -42,7 +42,9 @@ public:
         return nullptr;
     }
     template <class Key>
-    bool Contains(const Key& key) const { return Find(key) != nullptr; }
+    bool Contains(const Key& key) const {
+        return Find(key) != nullptr;
+    }
 
     // Adds a new key; false (and nothing changes) when the key is already there.
     bool Add(K key, V value) {

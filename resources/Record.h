@@ -20,10 +20,12 @@ protected:
 }  // namespace Quillane::Player
 
 // Inside a concrete record class: declares its TypeInfo and reports it as the runtime type.
-#define QUILLANE_RECORD()                                        \
-public:                                                          \
-    static const ::Quillane::Player::TypeInfo& StaticType();     \
-    const ::Quillane::Player::TypeInfo& GetType() const override { return StaticType(); }
+#define QUILLANE_RECORD()                                          \
+public:                                                            \
+    static const ::Quillane::Player::TypeInfo& StaticType();       \
+    const ::Quillane::Player::TypeInfo& GetType() const override { \
+        return StaticType();                                       \
+    }
 
 // Inside an abstract record class: declares its TypeInfo only, so it has no factory.
 #define QUILLANE_ABSTRACT_RECORD() \

@@ -53,18 +53,21 @@ public:
     RecordDeclaration& Field(const char* name) {
         using Info = RecordDeclarationDetail::MemberPointer<decltype(Member)>;
         using T = typename Info::Type;
-        static_assert(std::is_base_of_v<typename Info::Class, C>, "the field must belong to the class or a base");
+        static_assert(std::is_base_of_v<typename Info::Class, C>,
+                      "the field must belong to the class or a base");
         members_.push_back(MemberInfo{
             .name = name,
             .isProperty = false,
             .type = &ValueTypeOf<T>(),
             .context = std::string("in ") + name,
-            .visit = [](const Record& record, ValueVisitor& visitor) {
-                VisitValue(visitor, static_cast<const C&>(record).*Member);
-            },
-            .read = [](Record& record, ValueSource& source, const MemberInfo& member) {
-                ReadValue(source, static_cast<C&>(record).*Member, member.context);
-            },
+            .visit =
+                [](const Record& record, ValueVisitor& visitor) {
+                    VisitValue(visitor, static_cast<const C&>(record).*Member);
+                },
+            .read =
+                [](Record& record, ValueSource& source, const MemberInfo& member) {
+                    ReadValue(source, static_cast<C&>(record).*Member, member.context);
+                },
         });
         return *this;
     }
@@ -79,14 +82,16 @@ public:
             .isProperty = true,
             .type = &ValueTypeOf<T>(),
             .context = std::string("in ") + name,
-            .visit = [](const Record& record, ValueVisitor& visitor) {
-                VisitValue(visitor, (static_cast<const C&>(record).*Get)());
-            },
-            .read = [](Record& record, ValueSource& source, const MemberInfo& member) {
-                C& object = static_cast<C&>(record);
-                T value = (object.*Get)();
-                if (ReadValue(source, value, member.context)) (object.*Set)(std::move(value));
-            },
+            .visit =
+                [](const Record& record, ValueVisitor& visitor) {
+                    VisitValue(visitor, (static_cast<const C&>(record).*Get)());
+                },
+            .read =
+                [](Record& record, ValueSource& source, const MemberInfo& member) {
+                    C& object = static_cast<C&>(record);
+                    T value = (object.*Get)();
+                    if (ReadValue(source, value, member.context)) (object.*Set)(std::move(value));
+                },
         });
         return *this;
     }

@@ -20,10 +20,12 @@ std::string ReadValueName(ValueSource& source, std::uint8_t tag) {
 
 void WarnInvalidCastOf(ValueSource& source, std::string_view valueName, const ValueType& target,
                        std::string_view context) {
-    source.Warn("Invalid cast: " + std::string(valueName) + " to " + target.Name() + " " + std::string(context));
+    source.Warn("Invalid cast: " + std::string(valueName) + " to " + target.Name() + " " +
+                std::string(context));
 }
 
-void WarnInvalidCast(ValueSource& source, std::uint8_t tag, const ValueType& target, std::string_view context) {
+void WarnInvalidCast(ValueSource& source, std::uint8_t tag, const ValueType& target,
+                     std::string_view context) {
     if (tag == TagList) {
         const std::int32_t count = ReadCheckedCount(source, 1);
         source.Warn("Array deserialisation failed: " + target.Name() + " is not an array nor list");
@@ -84,15 +86,33 @@ const ValueType& UnsupportedTraits<double>::Type() {
 
 using RecordValuesDetail::Simple;
 
-const ValueType& ValueTraits<std::int32_t>::Type() { return Simple<ValueKind::Int32>(); }
-const ValueType& ValueTraits<std::int8_t>::Type() { return Simple<ValueKind::Int8>(); }
-const ValueType& ValueTraits<std::uint8_t>::Type() { return Simple<ValueKind::UInt8>(); }
-const ValueType& ValueTraits<std::int16_t>::Type() { return Simple<ValueKind::Int16>(); }
-const ValueType& ValueTraits<std::uint16_t>::Type() { return Simple<ValueKind::UInt16>(); }
-const ValueType& ValueTraits<char16_t>::Type() { return Simple<ValueKind::Char16>(); }
-const ValueType& ValueTraits<bool>::Type() { return Simple<ValueKind::Bool>(); }
-const ValueType& ValueTraits<float>::Type() { return Simple<ValueKind::Float>(); }
-const ValueType& ValueTraits<std::string>::Type() { return Simple<ValueKind::String>(); }
+const ValueType& ValueTraits<std::int32_t>::Type() {
+    return Simple<ValueKind::Int32>();
+}
+const ValueType& ValueTraits<std::int8_t>::Type() {
+    return Simple<ValueKind::Int8>();
+}
+const ValueType& ValueTraits<std::uint8_t>::Type() {
+    return Simple<ValueKind::UInt8>();
+}
+const ValueType& ValueTraits<std::int16_t>::Type() {
+    return Simple<ValueKind::Int16>();
+}
+const ValueType& ValueTraits<std::uint16_t>::Type() {
+    return Simple<ValueKind::UInt16>();
+}
+const ValueType& ValueTraits<char16_t>::Type() {
+    return Simple<ValueKind::Char16>();
+}
+const ValueType& ValueTraits<bool>::Type() {
+    return Simple<ValueKind::Bool>();
+}
+const ValueType& ValueTraits<float>::Type() {
+    return Simple<ValueKind::Float>();
+}
+const ValueType& ValueTraits<std::string>::Type() {
+    return Simple<ValueKind::String>();
+}
 
 namespace {
 bool IsNullTag(ValueSource& source, std::uint8_t tag) {

@@ -41,7 +41,8 @@ namespace RecordValuesDetail {
 std::string ReadValueName(ValueSource& source, std::uint8_t tag);
 // Warns "Invalid cast: <value> to <type> <context>" about a value whose tag was read,
 // dropping the rest of it.
-void WarnInvalidCast(ValueSource& source, std::uint8_t tag, const ValueType& target, std::string_view context);
+void WarnInvalidCast(ValueSource& source, std::uint8_t tag, const ValueType& target,
+                     std::string_view context);
 void WarnInvalidCastOf(ValueSource& source, std::string_view valueName, const ValueType& target,
                        std::string_view context);
 std::int32_t TruncateToInt32(float value);
@@ -103,7 +104,9 @@ bool ReadIntegral(ValueSource& source, T& out, std::string_view context, std::in
 
 template <class T>
 struct IntegralTraits {
-    static void Visit(ValueVisitor& visitor, const T& value) { visitor.Int(static_cast<std::int32_t>(value)); }
+    static void Visit(ValueVisitor& visitor, const T& value) {
+        visitor.Int(static_cast<std::int32_t>(value));
+    }
     static bool Read(ValueSource& source, T& out, std::string_view context) {
         return ReadIntegral(source, out, context, static_cast<std::int32_t>(std::numeric_limits<T>::min()),
                             static_cast<std::int32_t>(std::numeric_limits<T>::max()));
@@ -190,7 +193,8 @@ struct ValueTraits<std::string> {
 template <DescribedEnum E>
 struct ValueTraits<E> {
     static const ValueType& Type() {
-        static const ValueType type{.kind = ValueKind::Enum, .enumInfo = &DescribeEnum(static_cast<E*>(nullptr))};
+        static const ValueType type{.kind = ValueKind::Enum,
+                                    .enumInfo = &DescribeEnum(static_cast<E*>(nullptr))};
         return type;
     }
     static void Visit(ValueVisitor& visitor, const E& value) {
@@ -223,7 +227,7 @@ struct ValueTraits<E> {
 // Nested objects, held by shared pointer; the runtime class is stored, so a member
 // declared with a base class may hold any derived one.
 template <class T>
-    requires std::is_base_of_v<Record, T>
+requires std::is_base_of_v<Record, T>
 struct ValueTraits<std::shared_ptr<T>> {
     static const ValueType& Type() {
         static const ValueType type{.kind = ValueKind::Object, .objectType = &T::StaticType};

@@ -32,13 +32,19 @@ struct RequestRunner::State {
     static bool MayStart(int active, int limit) { return limit < 1 || active <= limit; }
 };
 
-RequestRunner::RequestRunner() : state_(std::make_shared<State>()) { state_->context = &Host::Context::Current(); }
+RequestRunner::RequestRunner() : state_(std::make_shared<State>()) {
+    state_->context = &Host::Context::Current();
+}
 
 RequestRunner::~RequestRunner() = default;
 
-RequestRunner& RequestRunner::Web() { return Host::Context::Current().Get<WebRunnerSlot>().runner; }
+RequestRunner& RequestRunner::Web() {
+    return Host::Context::Current().Get<WebRunnerSlot>().runner;
+}
 
-RequestRunner& RequestRunner::Assets() { return Host::Context::Current().Get<AssetRunnerSlot>().runner; }
+RequestRunner& RequestRunner::Assets() {
+    return Host::Context::Current().Get<AssetRunnerSlot>().runner;
+}
 
 void RequestRunner::Request(Host::HttpRequest request, int limit, Callback onDone) {
     state_->waiting.push_back({std::move(request), limit, std::move(onDone)});
@@ -56,27 +62,31 @@ void RequestRunner::Start(const std::shared_ptr<State>& state) {
         it = state->waiting.erase(it);
         ++state->active;
         Host::HttpService::Transport(*state->context)
-            .Send(std::move(pending.request),
-                  [weak = std::weak_ptr<State>(state), onDone = std::move(pending.onDone)](Host::HttpReply reply) {
-                      const std::shared_ptr<State> alive = weak.lock();
-                      if (!alive) return;
-                      // The request counts as active until its callback has run, so a retry
-                      // sent from the callback queues behind the ones already waiting.
-                      try {
-                          if (onDone) onDone(std::move(reply));
-                      } catch (...) {
-                          --alive->active;
-                          Start(alive);
-                          throw;
-                      }
-                      --alive->active;
-                      Start(alive);
-                  });
+            .Send(std::move(pending.request), [weak = std::weak_ptr<State>(state),
+                                               onDone = std::move(pending.onDone)](Host::HttpReply reply) {
+                const std::shared_ptr<State> alive = weak.lock();
+                if (!alive) return;
+                // The request counts as active until its callback has run, so a retry
+                // sent from the callback queues behind the ones already waiting.
+                try {
+                    if (onDone) onDone(std::move(reply));
+                } catch (...) {
+                    --alive->active;
+                    Start(alive);
+                    throw;
+                }
+                --alive->active;
+                Start(alive);
+            });
     }
 }
 
-int RequestRunner::Active() const { return state_->active; }
+int RequestRunner::Active() const {
+    return state_->active;
+}
 
-std::size_t RequestRunner::Waiting() const { return state_->waiting.size(); }
+std::size_t RequestRunner::Waiting() const {
+    return state_->waiting.size();
+}
 
 }  // namespace Quillane::Player

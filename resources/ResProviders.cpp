@@ -11,7 +11,9 @@ struct CurrentProviderSlot {
     std::shared_ptr<ResProvider> provider;
 };
 
-std::shared_ptr<ResProvider>& CurrentProvider() { return Host::Context::Current().Get<CurrentProviderSlot>().provider; }
+std::shared_ptr<ResProvider>& CurrentProvider() {
+    return Host::Context::Current().Get<CurrentProviderSlot>().provider;
+}
 
 }  // namespace
 

@@ -40,7 +40,8 @@ struct Boxes {
             std::uint8_t s = 0x63;
             for (int bit = 0; bit < 8; ++bit) {
                 const int b = ((inv >> bit) ^ (inv >> ((bit + 4) % 8)) ^ (inv >> ((bit + 5) % 8)) ^
-                               (inv >> ((bit + 6) % 8)) ^ (inv >> ((bit + 7) % 8))) & 1;
+                               (inv >> ((bit + 6) % 8)) ^ (inv >> ((bit + 7) % 8))) &
+                              1;
                 s = static_cast<std::uint8_t>(s ^ (b << bit));
             }
             forward[static_cast<std::size_t>(x)] = s;
@@ -68,8 +69,8 @@ void ShiftRows(Rijndael256::Block& block, bool inverse) {
     const Rijndael256::Block old = block;
     for (std::size_t row = 1; row < 4; ++row) {
         for (std::size_t column = 0; column < columns; ++column) {
-            const std::size_t from = inverse ? (column + columns - kShifts[row]) % columns
-                                             : (column + kShifts[row]) % columns;
+            const std::size_t from =
+                inverse ? (column + columns - kShifts[row]) % columns : (column + kShifts[row]) % columns;
             block[4 * column + row] = old[4 * from + row];
         }
     }
@@ -109,16 +110,20 @@ Rijndael256::Rijndael256(std::span<const std::uint8_t> key) {
         std::array<std::uint8_t, 4> word{roundKeys_[4 * (i - 1)], roundKeys_[4 * (i - 1) + 1],
                                          roundKeys_[4 * (i - 1) + 2], roundKeys_[4 * (i - 1) + 3]};
         if (i % keyWords == 0) {
-            word = {static_cast<std::uint8_t>(box[word[1]] ^ roundConstant), box[word[2]], box[word[3]], box[word[0]]};
+            word = {static_cast<std::uint8_t>(box[word[1]] ^ roundConstant), box[word[2]], box[word[3]],
+                    box[word[0]]};
             roundConstant = XTime(roundConstant);
         } else if (keyWords > 6 && i % keyWords == 4) {
             for (std::uint8_t& b : word) b = box[b];
         }
-        for (std::size_t k = 0; k < 4; ++k) roundKeys_[4 * i + k] = roundKeys_[4 * (i - keyWords) + k] ^ word[k];
+        for (std::size_t k = 0; k < 4; ++k)
+            roundKeys_[4 * i + k] = roundKeys_[4 * (i - keyWords) + k] ^ word[k];
     }
 }
 
-Rijndael256::~Rijndael256() { OPENSSL_cleanse(roundKeys_.data(), roundKeys_.size()); }
+Rijndael256::~Rijndael256() {
+    OPENSSL_cleanse(roundKeys_.data(), roundKeys_.size());
+}
 
 void Rijndael256::AddRoundKey(Block& block, int round) const {
     const std::size_t offset = static_cast<std::size_t>(round) * kBlockSize;

@@ -12,12 +12,12 @@ bool NameLess(const MemberInfo* a, const MemberInfo* b) {
     const std::string& x = a->name;
     const std::string& y = b->name;
     const auto folded = [](unsigned char c) { return std::tolower(c); };
-    const bool less = std::lexicographical_compare(
-        x.begin(), x.end(), y.begin(), y.end(),
-        [&](unsigned char l, unsigned char r) { return folded(l) < folded(r); });
-    const bool greater = std::lexicographical_compare(
-        y.begin(), y.end(), x.begin(), x.end(),
-        [&](unsigned char l, unsigned char r) { return folded(l) < folded(r); });
+    const bool less =
+        std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(),
+                                     [&](unsigned char l, unsigned char r) { return folded(l) < folded(r); });
+    const bool greater =
+        std::lexicographical_compare(y.begin(), y.end(), x.begin(), x.end(),
+                                     [&](unsigned char l, unsigned char r) { return folded(l) < folded(r); });
     if (less || greater) return less;
     // Same letters: lower case first.
     return x > y;
@@ -25,12 +25,14 @@ bool NameLess(const MemberInfo* a, const MemberInfo* b) {
 
 }  // namespace
 
-TypeInfo::TypeInfo(std::string fullName, const TypeInfo* base, Factory factory, std::vector<MemberInfo> ownMembers)
+TypeInfo::TypeInfo(std::string fullName, const TypeInfo* base, Factory factory,
+                   std::vector<MemberInfo> ownMembers)
     : fullName_(std::move(fullName)), base_(base), factory_(factory), ownMembers_(std::move(ownMembers)) {
     std::vector<const MemberInfo*> fields;
     std::vector<const MemberInfo*> properties;
     for (const TypeInfo* type = this; type; type = type->base_) {
-        for (const MemberInfo& member : type->ownMembers_) (member.isProperty ? properties : fields).push_back(&member);
+        for (const MemberInfo& member : type->ownMembers_)
+            (member.isProperty ? properties : fields).push_back(&member);
     }
     prePass_ = fields;
     prePass_.insert(prePass_.end(), properties.begin(), properties.end());

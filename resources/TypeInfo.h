@@ -73,7 +73,9 @@ public:
     const void* Identity() const override { return &type_; }
     const std::string& TypeName() const override { return type_.FullName(); }
     std::size_t MemberCount() const override { return type_.StoredMembers().size(); }
-    std::string_view MemberName(std::size_t index) const override { return type_.StoredMembers()[index]->name; }
+    std::string_view MemberName(std::size_t index) const override {
+        return type_.StoredMembers()[index]->name;
+    }
     void VisitStoredOrder(ValueVisitor& visitor) const override;
     void VisitPrePassOrder(ValueVisitor& visitor) const override;
 

@@ -1,7 +1,7 @@
 #include "resources/ValueType.h"
 
-#include <charconv>
 #include <strings.h>
+#include <charconv>
 
 #include "resources/TypeInfo.h"
 
@@ -64,7 +64,8 @@ std::string ValueType::FullName() const {
         case ValueKind::Unsupported: return unsupportedName;
         case ValueKind::List: return "System.Collections.Generic.List`1[" + element->FullName() + "]";
         case ValueKind::Dictionary:
-            return "System.Collections.Generic.Dictionary`2[" + element->FullName() + "," + value->FullName() + "]";
+            return "System.Collections.Generic.Dictionary`2[" + element->FullName() + "," +
+                   value->FullName() + "]";
         default: return "System." + Name();
     }
 }

@@ -50,13 +50,13 @@ private:
 // The declared type of a member or of a collection's elements.
 struct ValueType {
     ValueKind kind = ValueKind::Int32;
-    const EnumInfo* enumInfo = nullptr;        // Enum
+    const EnumInfo* enumInfo = nullptr;  // Enum
     // Object: the declared class (a base may hold derived ones); a function, so that a
     // class may hold members of its own type.
     const TypeInfo& (*objectType)() = nullptr;
-    const ValueType* element = nullptr;        // List: elements; Dictionary: keys
-    const ValueType* value = nullptr;          // Dictionary: values
-    const char* unsupportedName = nullptr;     // Unsupported: the rejected type's full name
+    const ValueType* element = nullptr;     // List: elements; Dictionary: keys
+    const ValueType* value = nullptr;       // Dictionary: values
+    const char* unsupportedName = nullptr;  // Unsupported: the rejected type's full name
 
     // The short type name used in warning texts ("Int32", "String", "Color", "List`1").
     std::string Name() const;

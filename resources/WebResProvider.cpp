@@ -9,13 +9,16 @@
 namespace Quillane::Player {
 namespace {
 
-bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAlpha(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 }  // namespace
 
 WebResProvider::WebResProvider() = default;
 
-WebResProvider::WebResProvider(const std::string& path, bool allowCrossPath) : allowCrossPath_(allowCrossPath) {
+WebResProvider::WebResProvider(const std::string& path, bool allowCrossPath)
+    : allowCrossPath_(allowCrossPath) {
     if (IsAbsoluteUri(path)) basePath_ = path;
 }
 

@@ -35,14 +35,17 @@ void BacklogRecorder::ClearBacklog() {
     current_.clear();
 }
 
-std::string BacklogRecorder::GetBacklogText() const { return stored_ + current_; }
+std::string BacklogRecorder::GetBacklogText() const {
+    return stored_ + current_;
+}
 
 void BacklogRecorder::CollectResources(const CommandList& /*commands*/, IResourceRegistry& /*registry*/) {
     stored_ += current_;
     current_.clear();
 }
 
-bool BacklogRecorder::Apply(Timeline& timeline, const std::shared_ptr<Command>& command, IResourceGetter& /*resources*/) {
+bool BacklogRecorder::Apply(Timeline& timeline, const std::shared_ptr<Command>& command,
+                            IResourceGetter& /*resources*/) {
     auto text = std::dynamic_pointer_cast<Commands::UI::Text>(command);
     if (!text) return false;
     // No id: the text module's event carries the label. False: the command stays the

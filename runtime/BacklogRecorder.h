@@ -42,7 +42,8 @@ public:
     std::string GetBacklogText() const;
 
     void CollectResources(const CommandList& commands, IResourceRegistry& registry) override;
-    bool Apply(Timeline& timeline, const std::shared_ptr<Command>& command, IResourceGetter& resources) override;
+    bool Apply(Timeline& timeline, const std::shared_ptr<Command>& command,
+               IResourceGetter& resources) override;
     void BeginCommands(Timeline& timeline, const CommandList& commands, IResourceGetter& resources) override;
 
 private:

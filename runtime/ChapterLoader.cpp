@@ -21,8 +21,10 @@ const TypeInfo& ChapterLoader::UnknownCommand::StaticType() {
 
 std::shared_ptr<Record> ChapterLoader::CreateChapterInstance(const std::string& typeName) {
     if (typeName == "Quillane.Player.DramaApp.Drama") return std::make_shared<Drama::DramaData>();
-    if (typeName == "Quillane.Player.DramaApp.Drama+Episode") return std::make_shared<Drama::DramaData::Episode>();
-    if (typeName == "Quillane.Player.DramaApp.Drama+Chapter") return std::make_shared<Drama::DramaData::Chapter>();
+    if (typeName == "Quillane.Player.DramaApp.Drama+Episode")
+        return std::make_shared<Drama::DramaData::Episode>();
+    if (typeName == "Quillane.Player.DramaApp.Drama+Chapter")
+        return std::make_shared<Drama::DramaData::Chapter>();
     if (typeName.starts_with("Quillane.Player.Commands.")) return std::make_shared<UnknownCommand>();
     return nullptr;
 }
@@ -35,15 +37,16 @@ std::shared_ptr<Chapter> ChapterLoader::ParseChapter(const std::optional<std::ve
 }
 
 void ChapterLoader::LoadChapter(const std::string& path, ChapterCallback onResult) {
-    ResProvider::LoadBytes(path, [path, onResult = std::move(onResult)](std::optional<ResProvider::Bytes> bytes) {
-        std::shared_ptr<Chapter> chapter;
-        try {
-            chapter = ParseChapter(bytes);
-        } catch (const BinaryFormatError& error) {
-            Host::Log::Error("chapter file " + path + " is malformed: " + error.what());
-        }
-        if (onResult) onResult(std::move(chapter));
-    });
+    ResProvider::LoadBytes(
+        path, [path, onResult = std::move(onResult)](std::optional<ResProvider::Bytes> bytes) {
+            std::shared_ptr<Chapter> chapter;
+            try {
+                chapter = ParseChapter(bytes);
+            } catch (const BinaryFormatError& error) {
+                Host::Log::Error("chapter file " + path + " is malformed: " + error.what());
+            }
+            if (onResult) onResult(std::move(chapter));
+        });
 }
 
 }  // namespace Quillane::Player

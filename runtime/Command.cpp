@@ -1,12 +1,14 @@
 #include "runtime/Command.h"
 
-#include "resources/RecordDeclaration.h"
 #include "host/IdSource.h"
+#include "resources/RecordDeclaration.h"
 
 namespace Quillane::Player {
 
 // Ids come from the host so that a test can make them deterministic.
-std::string Command::NewId() { return Host::IdSource::Current().NewId(); }
+std::string Command::NewId() {
+    return Host::IdSource::Current().NewId();
+}
 
 const TypeInfo& Command::StaticType() {
     static const TypeInfo type = RecordDeclaration<Command>("Quillane.Player.Command")
@@ -17,7 +19,8 @@ const TypeInfo& Command::StaticType() {
 }
 
 const TypeInfo& MetaCommand::StaticType() {
-    static const TypeInfo type = RecordDeclaration<MetaCommand, Command>("Quillane.Player.MetaCommand").Build();
+    static const TypeInfo type =
+        RecordDeclaration<MetaCommand, Command>("Quillane.Player.MetaCommand").Build();
     return type;
 }
 

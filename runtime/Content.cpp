@@ -24,7 +24,9 @@ struct ContentSlots {
     ContentListener* listener = nullptr;
 };
 
-ContentSlots& Slots() { return Host::Context::Current().Get<ContentSlots>(); }
+ContentSlots& Slots() {
+    return Host::Context::Current().Get<ContentSlots>();
+}
 
 // A segment counts as played to its end with less than this left, in seconds.
 constexpr float kReadyRemaining = 0.01f;
@@ -38,13 +40,20 @@ void Content::SetGameUi(GameUiSink* sink) {
     sink->ShowReadyIcon(false);
 }
 
-GameUiSink* Content::GameUi() { return Slots().gameUi; }
+GameUiSink* Content::GameUi() {
+    return Slots().gameUi;
+}
 
-void Content::SetListener(ContentListener* listener) { Slots().listener = listener; }
+void Content::SetListener(ContentListener* listener) {
+    Slots().listener = listener;
+}
 
-ContentListener* Content::Listener() { return Slots().listener; }
+ContentListener* Content::Listener() {
+    return Slots().listener;
+}
 
-bool Content::Apply(Timeline& timeline, const std::shared_ptr<Command>& command, IResourceGetter& /*resources*/) {
+bool Content::Apply(Timeline& timeline, const std::shared_ptr<Command>& command,
+                    IResourceGetter& /*resources*/) {
     if (!GameUi()) return false;
     // Events hold the module weakly: a timeline may outlive it.
     const Host::Handle<Content> self(this);
@@ -89,7 +98,8 @@ bool Content::Apply(Timeline& timeline, const std::shared_ptr<Command>& command,
     }
     if (auto question = std::dynamic_pointer_cast<PopupYesNo>(command)) {
         timeline.AddEvent(base.id, base.startTime, [self, question](float) {
-            if (self) self->OpenQuestion(question->title, question->text, question->nextYesID, question->nextNoID);
+            if (self)
+                self->OpenQuestion(question->title, question->text, question->nextYesID, question->nextNoID);
         });
         timeline.Break();
         return true;
@@ -161,9 +171,9 @@ void Content::OpenMessage(std::string title, std::string text, std::string after
     if (!ui) return;
     ++openModals_;
     ui->ShowModal(title, text, WindowAnswer([afterPopup = std::move(afterPopup)](Content& self) {
-        if (Engine::IsPlaying()) Engine::Jump(afterPopup, true, {});
-        if (self.resumeAuto_ && !self.choicesShown_) self.ResumeAuto();
-    }));
+                      if (Engine::IsPlaying()) Engine::Jump(afterPopup, true, {});
+                      if (self.resumeAuto_ && !self.choicesShown_) self.ResumeAuto();
+                  }));
 }
 
 void Content::OpenQuestion(std::string title, std::string text, std::string nextYesID, std::string nextNoID) {
@@ -218,7 +228,8 @@ void Content::ResumeAuto() {
     if (!choicesStopAuto) SetAutoMode(true);
 }
 
-void Content::BeginCommands(Timeline& /*timeline*/, const CommandList& commands, IResourceGetter& /*resources*/) {
+void Content::BeginCommands(Timeline& /*timeline*/, const CommandList& commands,
+                            IResourceGetter& /*resources*/) {
     paused_ = false;
     textBoxWanted_ = false;
     pendingNextId_.reset();
@@ -311,7 +322,9 @@ void Content::SetAutoMode(bool on) {
     if (GameUiSink* ui = GameUi()) ui->ShowAutoMode(on);
 }
 
-bool Content::IsBlockingInput() { return choicesShown_ || openModals_ > 0 || pendingJump_.has_value(); }
+bool Content::IsBlockingInput() {
+    return choicesShown_ || openModals_ > 0 || pendingJump_.has_value();
+}
 
 bool Content::OnInput(float /*x*/, float /*y*/, int /*screenWidth*/, int /*screenHeight*/) {
     if (autoMode_ && tapStopsAuto) {

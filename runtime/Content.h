@@ -34,11 +34,11 @@ class Text;
 // hold: whoever installs one clears the slot before it goes. Without a game UI every
 // command is left to the other modules (it then serves only as a label).
 class Content : public ModuleComponent,
-                      public InputHandler,
-                      public VariablesListener,
-                      public SettingsListener,
-                      public RenderTargetModule,
-                      public ClonableModule {
+                public InputHandler,
+                public VariablesListener,
+                public SettingsListener,
+                public RenderTargetModule,
+                public ClonableModule {
 public:
     Content() : ModuleComponent(-100) {}
 
@@ -66,7 +66,8 @@ public:
     int OpenModals() const { return openModals_; }
 
     // Module
-    bool Apply(Timeline& timeline, const std::shared_ptr<Command>& command, IResourceGetter& resources) override;
+    bool Apply(Timeline& timeline, const std::shared_ptr<Command>& command,
+               IResourceGetter& resources) override;
     void BeginCommands(Timeline& timeline, const CommandList& commands, IResourceGetter& resources) override;
     void UpdateModule(Timeline& timeline, float dt) override;
     // InputHandler

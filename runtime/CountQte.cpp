@@ -12,8 +12,12 @@ void CountQte::Step(float dt, bool pressed) {
     timeLeft_ -= dt;
 }
 
-bool CountQte::IsFinished() const { return timeLeft_ <= 0.0f; }
+bool CountQte::IsFinished() const {
+    return timeLeft_ <= 0.0f;
+}
 
-bool CountQte::Succeeded() const { return presses_ >= required_; }
+bool CountQte::Succeeded() const {
+    return presses_ >= required_;
+}
 
 }  // namespace Quillane::Player

@@ -5,7 +5,8 @@
 namespace Quillane::Player::Drama {
 
 const EnumInfo& DescribeEnum(DramaData::Orientation*) {
-    static const EnumInfo info("Quillane.Player.Drama.DramaData+Orientation", {{"Portrait", 0}, {"Landscape", 1}});
+    static const EnumInfo info("Quillane.Player.Drama.DramaData+Orientation",
+                               {{"Portrait", 0}, {"Landscape", 1}});
     return info;
 }
 

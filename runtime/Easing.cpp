@@ -10,7 +10,9 @@ namespace {
 constexpr float Pi = 3.1415927f;
 
 // Sine of the elastic curves: period 0.3 with a quarter-period phase shift.
-float ElasticWave(float u) { return std::sin((u - 0.075f) * 2.0f * Pi / 0.3f); }
+float ElasticWave(float u) {
+    return std::sin((u - 0.075f) * 2.0f * Pi / 0.3f);
+}
 
 }  // namespace
 
@@ -80,7 +82,8 @@ float ApplyEasing(Easing easing, float t) {
         case Easing::BounceIn: return 1.0f - EaseOutBounce(1.0f - t);
         case Easing::BounceOut: return EaseOutBounce(t);
         case Easing::BounceInOut:
-            return t < 0.5f ? 0.5f * (1.0f - EaseOutBounce(1.0f - 2.0f * t)) : 0.5f * EaseOutBounce(2.0f * t - 1.0f) + 0.5f;
+            return t < 0.5f ? 0.5f * (1.0f - EaseOutBounce(1.0f - 2.0f * t))
+                            : 0.5f * EaseOutBounce(2.0f * t - 1.0f) + 0.5f;
         case Easing::Pop: {
             const float c = Clamp01(t);
             return (1.0f + 1.2f * (1.0f - c)) *

@@ -17,12 +17,13 @@ struct EngineInstance {
 };
 
 // The same table, or the same keys with equal values.
-bool SameVariables(const VariableTable& a, const VariableTable& b) { return &a == &b || a == b; }
+bool SameVariables(const VariableTable& a, const VariableTable& b) {
+    return &a == &b || a == b;
+}
 
 }  // namespace
 
-Engine::Engine()
-    : timeline_(std::make_shared<Timeline>()), stateTimeline_(std::make_shared<Timeline>()) {
+Engine::Engine() : timeline_(std::make_shared<Timeline>()), stateTimeline_(std::make_shared<Timeline>()) {
     EngineInstance& slot = Host::Context::Current().Get<EngineInstance>();
     if (!slot.engine) slot.engine = Host::Handle<Engine>(this);
 }

@@ -52,14 +52,15 @@ public:
     // Registers module unless one of exactly class M is listed: that one stays, or with
     // replace is removed. A negative order puts the module at the front, else at the back.
     template <class M>
-        requires std::derived_from<M, Module>
+    requires std::derived_from<M, Module>
     static void RegisterModule(M& module, bool replace, int order) {
         ModuleRegistry::Current().Register(module, typeid(M), replace, order);
     }
     // The same, with the registry keeping the module alive while it is listed.
     template <class M>
     static void RegisterModule(std::shared_ptr<M> module, bool replace, int order) {
-        ModuleRegistry::Current().Register(std::shared_ptr<Module>(std::move(module)), typeid(M), replace, order);
+        ModuleRegistry::Current().Register(std::shared_ptr<Module>(std::move(module)), typeid(M), replace,
+                                           order);
     }
     static void UnregisterModule(const Module& module) { ModuleRegistry::Current().Unregister(module); }
     // Replaces the extra-command module of T (even while the registry is frozen) by one
@@ -68,7 +69,8 @@ public:
     static void RegisterExtraCommand(typename ExtraCommandModule<T>::Callback onLoad,
                                      typename ExtraCommandModule<T>::Callback onExecute) {
         ModuleRegistry::Current().RemoveExact(typeid(ExtraCommandModule<T>));
-        RegisterModule(std::make_shared<ExtraCommandModule<T>>(std::move(onLoad), std::move(onExecute)), false, 0);
+        RegisterModule(std::make_shared<ExtraCommandModule<T>>(std::move(onLoad), std::move(onExecute)),
+                       false, 0);
     }
 
     // --- Status --------------------------------------------------------------------

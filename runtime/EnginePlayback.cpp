@@ -29,7 +29,8 @@ void CallModule(const Module& module, const char* what, F&& call) {
         call();
     } catch (...) {
         if (Host::Log::Threshold() > Host::LogLevel::Debug) return;
-        Host::LogEscaped(std::string(what) + " of " + Host::TypeName(typeid(module)), std::current_exception());
+        Host::LogEscaped(std::string(what) + " of " + Host::TypeName(typeid(module)),
+                         std::current_exception());
     }
 }
 
@@ -97,8 +98,9 @@ bool Engine::HasLabel(std::string_view id) {
     if (!engine || id.empty()) return false;
     if (const Chapter* chapter = engine->chapter_.get()) {
         return std::any_of(chapter->states.begin(), chapter->states.end(), [id](const auto& state) {
-            return state && (state->id == id || std::any_of(state->commands.begin(), state->commands.end(),
-                                                           [id](const auto& command) { return command && command->id == id; }));
+            return state && (state->id == id ||
+                             std::any_of(state->commands.begin(), state->commands.end(),
+                                         [id](const auto& command) { return command && command->id == id; }));
         });
     }
     return engine->timeline_->HasEvent(id);
@@ -155,7 +157,9 @@ void Engine::JumpImpl(std::string_view id, bool play, Callback onComplete) {
         const std::shared_ptr<Timeline> current = timeline_;
         current->Stop();
         auto request = std::make_shared<PrepareRequest>();
-        request->onReady = [this](std::shared_ptr<Timeline> built) { InstallStateTimeline(std::move(built)); };
+        request->onReady = [this](std::shared_ptr<Timeline> built) {
+            InstallStateTimeline(std::move(built));
+        };
         request->onComplete = std::move(onComplete);
         PrepareCommands(state->commands, nextStateId, std::move(request));
         return;
@@ -202,9 +206,8 @@ void Engine::LoadImpl(std::string_view stateId, std::string_view commandId, Call
         if (state.empty()) return Invoke(onReady);
     }
     if (commandId.empty()) return Jump(state, true, std::move(onReady));
-    Jump(state, true, [command = std::string(commandId), onReady = std::move(onReady)] {
-        Jump(command, true, onReady);
-    });
+    Jump(state, true,
+         [command = std::string(commandId), onReady = std::move(onReady)] { Jump(command, true, onReady); });
 }
 
 void Engine::ResetImpl() {
@@ -237,7 +240,8 @@ void Engine::ResetImpl() {
 void Engine::PrepareCommands(const CommandList& commands, std::string_view nextStateId,
                              std::shared_ptr<PrepareRequest> request) {
     pending_ = request;
-    request->commands = std::make_shared<const CommandList>(CommandPreprocessor::ExpandCommands(commands, nextStateId));
+    request->commands =
+        std::make_shared<const CommandList>(CommandPreprocessor::ExpandCommands(commands, nextStateId));
     request->resources = std::make_shared<ResourceSet>();
     request->timeline = std::make_shared<Timeline>();
 
@@ -293,7 +297,8 @@ void Engine::CompletePreparation(const std::shared_ptr<PrepareRequest>& request)
                 });
             }
             // A command nobody plays still serves as a jump target.
-            if (!handled && !command->id.empty()) built->AddEvent(command->id, command->startTime, [](float) {});
+            if (!handled && !command->id.empty())
+                built->AddEvent(command->id, command->startTime, [](float) {});
         }
         const auto onReady = std::move(request->onReady);
         request->onReady = nullptr;

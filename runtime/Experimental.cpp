@@ -5,14 +5,17 @@
 
 namespace Quillane::Player {
 
-bool Experimental::Apply(Timeline& timeline, const std::shared_ptr<Command>& command, IResourceGetter& /*resources*/) {
+bool Experimental::Apply(Timeline& timeline, const std::shared_ptr<Command>& command,
+                         IResourceGetter& /*resources*/) {
     auto margin = std::dynamic_pointer_cast<Commands::Experimental::TextBoxLeftMargin>(command);
     if (!margin) return false;
     // A handle: the module may be destroyed while the state's timeline still plays.
-    timeline.AddEvent(margin->id, margin->startTime, [self = Host::Handle<Experimental>(this), margin](float) {
-        if (!self) return;
-        if (const std::shared_ptr<ITextBoxRect> rect = self->textBoxRect_.lock()) rect->SetLocalX(margin->value);
-    });
+    timeline.AddEvent(margin->id, margin->startTime,
+                      [self = Host::Handle<Experimental>(this), margin](float) {
+                          if (!self) return;
+                          if (const std::shared_ptr<ITextBoxRect> rect = self->textBoxRect_.lock())
+                              rect->SetLocalX(margin->value);
+                      });
     return true;
 }
 

@@ -16,7 +16,8 @@ public:
     // The story screen's text box; held weakly, so a screen that goes is simply not moved.
     void SetTextBoxRect(std::weak_ptr<ITextBoxRect> rect) { textBoxRect_ = std::move(rect); }
 
-    bool Apply(Timeline& timeline, const std::shared_ptr<Command>& command, IResourceGetter& resources) override;
+    bool Apply(Timeline& timeline, const std::shared_ptr<Command>& command,
+               IResourceGetter& resources) override;
 
 private:
     std::weak_ptr<ITextBoxRect> textBoxRect_;

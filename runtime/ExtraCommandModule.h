@@ -28,20 +28,21 @@ public:
         }
     }
 
-    bool Apply(Timeline& timeline, const std::shared_ptr<Command>& command, IResourceGetter& /*resources*/) override {
+    bool Apply(Timeline& timeline, const std::shared_ptr<Command>& command,
+               IResourceGetter& /*resources*/) override {
         auto typed = std::dynamic_pointer_cast<T>(command);
         if (!typed) return false;
         if (!onExecute_) return true;
         // Weak: the module may be replaced while the state's timeline still plays.
-        timeline.AddEvent(command->id, command->startTime,
-                          [weak = this->weak_from_this(), typed](float) {
-                              auto self = weak.lock();
-                              if (self) self->Execute(*typed);
-                          });
+        timeline.AddEvent(command->id, command->startTime, [weak = this->weak_from_this(), typed](float) {
+            auto self = weak.lock();
+            if (self) self->Execute(*typed);
+        });
         return true;
     }
 
-    void BeginCommands(Timeline& /*timeline*/, const CommandList& /*commands*/, IResourceGetter& /*resources*/) override {
+    void BeginCommands(Timeline& /*timeline*/, const CommandList& /*commands*/,
+                       IResourceGetter& /*resources*/) override {
         executed_.clear();
     }
 

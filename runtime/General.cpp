@@ -21,7 +21,8 @@ void Follow(const std::string& target, const Command& command) {
 
 }  // namespace
 
-bool General::Apply(Timeline& timeline, const std::shared_ptr<Command>& command, IResourceGetter& /*resources*/) {
+bool General::Apply(Timeline& timeline, const std::shared_ptr<Command>& command,
+                    IResourceGetter& /*resources*/) {
     if (auto jump = std::dynamic_pointer_cast<Commands::Jump>(command)) {
         timeline.AddEvent(jump->id, jump->startTime, [jump](float) {
             if (Engine::IsPlaying()) Follow(jump->nextID, *jump);
@@ -38,7 +39,8 @@ bool General::Apply(Timeline& timeline, const std::shared_ptr<Command>& command,
     if (auto condition = std::dynamic_pointer_cast<Commands::Condition>(command)) {
         timeline.AddEvent(condition->id, condition->startTime, [condition](float) {
             if (!Engine::IsPlaying()) return;
-            Follow(Engine::EvaluateCondition(condition->condition) ? condition->nextID : condition->elseID, *condition);
+            Follow(Engine::EvaluateCondition(condition->condition) ? condition->nextID : condition->elseID,
+                   *condition);
         });
         timeline.Break();
         return true;

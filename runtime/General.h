@@ -14,7 +14,8 @@ class General final : public ModuleComponent {
 public:
     General() : ModuleComponent(0) {}
 
-    bool Apply(Timeline& timeline, const std::shared_ptr<Command>& command, IResourceGetter& resources) override;
+    bool Apply(Timeline& timeline, const std::shared_ptr<Command>& command,
+               IResourceGetter& resources) override;
 };
 
 }  // namespace Quillane::Player

@@ -27,10 +27,12 @@ public:
     virtual void CollectResources(const CommandList& /*commands*/, IResourceRegistry& /*registry*/) {}
     // Once per command per prepared state, after the files loaded; true when this module
     // scheduled the command. Every module is asked about every command.
-    virtual bool Apply(Timeline& timeline, const std::shared_ptr<Command>& command, IResourceGetter& resources) = 0;
+    virtual bool Apply(Timeline& timeline, const std::shared_ptr<Command>& command,
+                       IResourceGetter& resources) = 0;
     // From an event at time 0 of each prepared state (it fires twice in the state's first
     // frame, so it must be safe to repeat).
-    virtual void BeginCommands(Timeline& /*timeline*/, const CommandList& /*commands*/, IResourceGetter& /*resources*/) {}
+    virtual void BeginCommands(Timeline& /*timeline*/, const CommandList& /*commands*/,
+                               IResourceGetter& /*resources*/) {}
     // Every frame, after the timeline tick; dt is 0 in the two frames after a jump.
     virtual void UpdateModule(Timeline& /*timeline*/, float /*dt*/) {}
 

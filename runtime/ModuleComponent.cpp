@@ -7,12 +7,20 @@
 
 namespace Quillane::Player {
 
-void ModuleComponent::SetActive(bool active) { Object().SetActive(active); }
+void ModuleComponent::SetActive(bool active) {
+    Object().SetActive(active);
+}
 
-void ModuleComponent::OnEnable() { ModuleRegistry::Current().Register(*this, typeid(*this), false, order_); }
+void ModuleComponent::OnEnable() {
+    ModuleRegistry::Current().Register(*this, typeid(*this), false, order_);
+}
 
-void ModuleComponent::OnDisable() { ModuleRegistry::Current().Unregister(*this); }
+void ModuleComponent::OnDisable() {
+    ModuleRegistry::Current().Unregister(*this);
+}
 
-void ModuleComponent::OnDestroy() { ModuleRegistry::Current().Forget(*this); }
+void ModuleComponent::OnDestroy() {
+    ModuleRegistry::Current().Forget(*this);
+}
 
 }  // namespace Quillane::Player

@@ -21,13 +21,16 @@ ModuleRegistry::Entry MakeEntry(Module& module) {
 
 }  // namespace
 
-ModuleRegistry& ModuleRegistry::Current() { return Host::Context::Current().Get<ModuleRegistry>(); }
+ModuleRegistry& ModuleRegistry::Current() {
+    return Host::Context::Current().Get<ModuleRegistry>();
+}
 
 void ModuleRegistry::Register(Module& module, std::type_index exact, bool replace, int order) {
     Insert(MakeEntry(module), exact, replace, order);
 }
 
-void ModuleRegistry::Register(std::shared_ptr<Module> module, std::type_index exact, bool replace, int order) {
+void ModuleRegistry::Register(std::shared_ptr<Module> module, std::type_index exact, bool replace,
+                              int order) {
     if (!module) return;
     Entry entry = MakeEntry(*module);
     entry.owned = std::move(module);
@@ -36,8 +39,8 @@ void ModuleRegistry::Register(std::shared_ptr<Module> module, std::type_index ex
 
 void ModuleRegistry::Insert(Entry entry, std::type_index exact, bool replace, int order) {
     if (frozen_) return;
-    const auto found =
-        std::find_if(entries_.begin(), entries_.end(), [exact](const Entry& listed) { return listed.type == exact; });
+    const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                    [exact](const Entry& listed) { return listed.type == exact; });
     // Moved out first: an owned old module is freed with `old`, after the list changed.
     Entry old;
     if (found != entries_.end()) {
@@ -70,15 +73,16 @@ void ModuleRegistry::Forget(const Module& module) {
 }
 
 void ModuleRegistry::RemoveExact(std::type_index type) {
-    const auto found =
-        std::find_if(entries_.begin(), entries_.end(), [type](const Entry& listed) { return listed.type == type; });
+    const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                    [type](const Entry& listed) { return listed.type == type; });
     if (found == entries_.end()) return;
     Entry old = std::move(*found);
     entries_.erase(found);
 }
 
 bool ModuleRegistry::Contains(const Module& module) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&module](const Entry& listed) { return listed.module == &module; });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&module](const Entry& listed) { return listed.module == &module; });
 }
 
 std::vector<Module*> ModuleRegistry::Modules() const {

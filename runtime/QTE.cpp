@@ -21,7 +21,8 @@ void QTE::CollectResources(const CommandList& commands, IResourceRegistry& regis
     for (const std::shared_ptr<Command>& command : commands) {
         const auto* rythm = dynamic_cast<const Rythm*>(command.get());
         if (!rythm) continue;
-        for (const std::string& frame : rythm->frames) registry.Add<TextureResource>(std::vector<std::string>{frame});
+        for (const std::string& frame : rythm->frames)
+            registry.Add<TextureResource>(std::vector<std::string>{frame});
     }
 }
 
@@ -31,11 +32,13 @@ bool QTE::Apply(Timeline& timeline, const std::shared_ptr<Command>& command, IRe
     if (auto count = std::dynamic_pointer_cast<Count>(command)) {
         timeline.AddEvent(count->id, count->startTime, [self, count](float) {
             if (QTE* module = self.Get())
-                module->StartGame(std::make_unique<CountQte>(count->count, count->time), count->nextID, count->failID);
+                module->StartGame(std::make_unique<CountQte>(count->count, count->time), count->nextID,
+                                  count->failID);
         });
     } else if (auto rythm = std::dynamic_pointer_cast<Rythm>(command)) {
         timeline.AddEvent(rythm->id, rythm->startTime, [self, rythm](float) {
-            if (QTE* module = self.Get()) module->StartGame(std::make_unique<RythmQte>(), rythm->nextID, rythm->failID);
+            if (QTE* module = self.Get())
+                module->StartGame(std::make_unique<RythmQte>(), rythm->nextID, rythm->failID);
         });
     } else {
         return false;
@@ -44,7 +47,8 @@ bool QTE::Apply(Timeline& timeline, const std::shared_ptr<Command>& command, IRe
     return true;
 }
 
-void QTE::BeginCommands(Timeline& /*timeline*/, const CommandList& /*commands*/, IResourceGetter& /*resources*/) {
+void QTE::BeginCommands(Timeline& /*timeline*/, const CommandList& /*commands*/,
+                        IResourceGetter& /*resources*/) {
     Forget();
 }
 

@@ -23,7 +23,8 @@ public:
     QTE() : ModuleComponent(-100) {}
 
     void CollectResources(const CommandList& commands, IResourceRegistry& registry) override;
-    bool Apply(Timeline& timeline, const std::shared_ptr<Command>& command, IResourceGetter& resources) override;
+    bool Apply(Timeline& timeline, const std::shared_ptr<Command>& command,
+               IResourceGetter& resources) override;
     void BeginCommands(Timeline& timeline, const CommandList& commands, IResourceGetter& resources) override;
     void UpdateModule(Timeline& timeline, float dt) override;
 

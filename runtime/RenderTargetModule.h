@@ -3,7 +3,7 @@
 namespace Quillane::Host {
 // host/graphics/RenderTexture.h; only referred to here.
 class RenderTexture;
-}
+}  // namespace Quillane::Host
 
 namespace Quillane::Player {
 

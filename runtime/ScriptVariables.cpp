@@ -14,10 +14,16 @@ namespace {
 
 constexpr auto npos = std::string_view::npos;
 
-bool IsTrueWord(std::string_view name) { return name == "true" || name == "True" || name == "TRUE"; }
+bool IsTrueWord(std::string_view name) {
+    return name == "true" || name == "True" || name == "TRUE";
+}
 
-bool IsNameStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9'); }
+bool IsNameStart(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+bool IsNameChar(char c) {
+    return IsNameStart(c) || (c >= '0' && c <= '9');
+}
 
 // A decimal 32-bit integer with optional surrounding white space and one leading sign.
 std::optional<int> ParseInt32(std::string_view text) {
@@ -99,7 +105,8 @@ private:
 
 }  // namespace
 
-std::string_view ScriptVariables::SafeSubstring(std::string_view text, std::size_t start, std::size_t length) {
+std::string_view ScriptVariables::SafeSubstring(std::string_view text, std::size_t start,
+                                                std::size_t length) {
     if (length == 0 || start > text.size()) return {};
     return text.substr(start, length);
 }
@@ -128,7 +135,9 @@ std::string_view ScriptVariables::ValueOf(std::string_view name) const {
     return IsTrueWord(name) ? std::string_view("1") : std::string_view();
 }
 
-std::string ScriptVariables::GetValue(std::string_view name) const { return std::string(ValueOf(name)); }
+std::string ScriptVariables::GetValue(std::string_view name) const {
+    return std::string(ValueOf(name));
+}
 
 int ScriptVariables::GetInt(std::string_view name) const {
     if (const auto value = ParseInt32(ValueOf(name))) return *value;
@@ -203,7 +212,9 @@ void ScriptVariables::AppendTerm(std::string_view term, std::string& out) const 
     out += ValueOf(term);
 }
 
-int ScriptVariables::EvalInt(std::string_view expression) const { return Arithmetic(expression, false); }
+int ScriptVariables::EvalInt(std::string_view expression) const {
+    return Arithmetic(expression, false);
+}
 
 int ScriptVariables::Arithmetic(std::string_view text, bool joinConditions) const {
     std::string& xpath = arithmetic;
@@ -214,7 +225,8 @@ int ScriptVariables::Arithmetic(std::string_view text, bool joinConditions) cons
             std::size_t end = i + 1;
             while (end < text.size() && IsNameChar(text[end])) ++end;
             char digits[16];
-            const auto last = std::to_chars(digits, digits + sizeof digits, GetInt(text.substr(i, end - i))).ptr;
+            const auto last =
+                std::to_chars(digits, digits + sizeof digits, GetInt(text.substr(i, end - i))).ptr;
             for (const char* d = digits; d != last; ++d) AppendMath(*d, xpath);
             i = end;
             continue;

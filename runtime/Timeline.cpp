@@ -19,7 +19,9 @@ int32_t Saturate(int64_t value) {
     return static_cast<int32_t>(std::clamp(value, low, high));
 }
 
-int32_t SaturatingAdd(int32_t a, int32_t b) { return Saturate(static_cast<int64_t>(a) + b); }
+int32_t SaturatingAdd(int32_t a, int32_t b) {
+    return Saturate(static_cast<int64_t>(a) + b);
+}
 
 // The lower bound wins when the bounds cross (a segment without events ends at 0).
 int32_t ClampTo(int32_t value, int32_t low, int32_t high) {
@@ -48,7 +50,9 @@ struct Timeline::Cursor {
     Cursor* outer;
 };
 
-Timeline::Timeline() { Stop(); }
+Timeline::Timeline() {
+    Stop();
+}
 
 int32_t Timeline::ToMilliseconds(float seconds) {
     const float milliseconds = seconds * 999.99994f;
@@ -59,7 +63,9 @@ int32_t Timeline::ToMilliseconds(float seconds) {
     return static_cast<int32_t>(milliseconds);
 }
 
-float Timeline::ToSeconds(int32_t milliseconds) { return static_cast<float>(milliseconds) * 0.001f; }
+float Timeline::ToSeconds(int32_t milliseconds) {
+    return static_cast<float>(milliseconds) * 0.001f;
+}
 
 int32_t Timeline::EndPosition() const {
     if (spanLength >= 0) return SaturatingAdd(spanStart, spanLength);
@@ -99,14 +105,18 @@ void Timeline::AddLerp(std::string id, float start, float duration, Callback onL
     const int32_t end = SaturatingAdd(time, length);
     TimelineSegment& segment = *segments.back();
     segment.end = std::max(segment.end, end);
-    Insert(std::make_shared<TimelineLerp>(std::move(id), time, end, 0.001f / duration, priority, std::move(onLerp)));
+    Insert(std::make_shared<TimelineLerp>(std::move(id), time, end, 0.001f / duration, priority,
+                                          std::move(onLerp)));
 }
 
 void Timeline::AddLerp(std::string id, float start, float duration, Easing easing, Callback onLerp,
                        int32_t priority) {
     const auto value = static_cast<int32_t>(easing);
-    if (onLerp && value > static_cast<int32_t>(Easing::Linear) && value <= static_cast<int32_t>(Easing::Pop)) {
-        onLerp = [easing, onLerp = std::move(onLerp)](float progress) { onLerp(ApplyEasing(easing, progress)); };
+    if (onLerp && value > static_cast<int32_t>(Easing::Linear) &&
+        value <= static_cast<int32_t>(Easing::Pop)) {
+        onLerp = [easing, onLerp = std::move(onLerp)](float progress) {
+            onLerp(ApplyEasing(easing, progress));
+        };
     }
     AddLerp(std::move(id), start, duration, std::move(onLerp), priority);
 }
@@ -134,8 +144,9 @@ bool Timeline::Walk(std::shared_ptr<TimelineSegment> segment, std::size_t count,
         // Sorted as it is queued, stable, so equal priorities keep list order.
         auto& lerp = static_cast<TimelineLerp&>(event);
         const auto first = lerpQueue.begin() + static_cast<std::ptrdiff_t>(*queueFrom);
-        const auto at = std::upper_bound(first, lerpQueue.end(), lerp.priority,
-                                         [](int32_t priority, const TimelineLerp* other) { return priority < other->priority; });
+        const auto at = std::upper_bound(
+            first, lerpQueue.end(), lerp.priority,
+            [](int32_t priority, const TimelineLerp* other) { return priority < other->priority; });
         lerpQueue.insert(at, &lerp);
     }
     return true;
@@ -233,8 +244,9 @@ Timeline::JumpResult Timeline::JumpImpl(std::optional<std::string_view> commandI
     if (!commandID) {
         ++generation;
         currentSegment = 0;
-        return Walk(segments.front(), isPlaying ? AllEvents : 1, origin, 0, nullptr) ? JumpResult::Done
-                                                                                     : JumpResult::Interrupted;
+        return Walk(segments.front(), isPlaying ? AllEvents : 1, origin, 0, nullptr)
+                   ? JumpResult::Done
+                   : JumpResult::Interrupted;
     }
     if (commandID->empty()) return JumpResult::NotFound;
 
@@ -305,7 +317,9 @@ bool Timeline::HasEvent(std::string_view id) const {
     });
 }
 
-float Timeline::EndSeconds() const { return ToSeconds(EndPosition()); }
+float Timeline::EndSeconds() const {
+    return ToSeconds(EndPosition());
+}
 
 float Timeline::RemainingSeconds() const {
     const float end = static_cast<float>(EndPosition()) * 0.001f;
@@ -320,7 +334,9 @@ void Timeline::SetSpan(float startTime, float endTime, bool loop) {
     SeekTo(position);
 }
 
-void Timeline::Seek(float seconds) { SeekTo(ToMilliseconds(seconds)); }
+void Timeline::Seek(float seconds) {
+    SeekTo(ToMilliseconds(seconds));
+}
 
 void Timeline::SeekTo(int32_t milliseconds) {
     ++generation;

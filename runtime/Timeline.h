@@ -37,7 +37,8 @@ public:
     // Adds to the last segment; an event before that segment's start is dropped.
     void AddEvent(std::string id, float seconds, Callback callback);
     void AddLerp(std::string id, float start, float duration, Callback onLerp, int32_t priority);
-    void AddLerp(std::string id, float start, float duration, Easing easing, Callback onLerp, int32_t priority);
+    void AddLerp(std::string id, float start, float duration, Easing easing, Callback onLerp,
+                 int32_t priority);
     // Starts a new segment where the last one ends.
     void Break();
 

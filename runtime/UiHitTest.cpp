@@ -16,6 +16,8 @@ const UiHitTest* UiHitTest::Current() {
     return slot ? slot->hitTest : nullptr;
 }
 
-void UiHitTest::Install(const UiHitTest* hitTest) { Host::Context::Current().Get<InstalledHitTest>().hitTest = hitTest; }
+void UiHitTest::Install(const UiHitTest* hitTest) {
+    Host::Context::Current().Get<InstalledHitTest>().hitTest = hitTest;
+}
 
 }  // namespace Quillane::Player

@@ -11,10 +11,18 @@ namespace {
 
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 
-bool IsXPathSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsNameStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool IsNameChar(char c) { return IsNameStart(c) || IsDigit(c) || c == '.' || c == '-'; }
+bool IsXPathSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsNameStart(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+bool IsNameChar(char c) {
+    return IsNameStart(c) || IsDigit(c) || c == '.' || c == '-';
+}
 
 // Length of the XPath Number at the start of text (Digits ('.' Digits?)? | '.' Digits), or 0.
 std::size_t NumberLength(std::string_view text) {
@@ -114,8 +122,22 @@ struct Value {
 };
 
 enum class Token : std::uint8_t {
-    End, Error, Number, String, Name, Open, Close,
-    Plus, Minus, Star, Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual,
+    End,
+    Error,
+    Number,
+    String,
+    Name,
+    Open,
+    Close,
+    Plus,
+    Minus,
+    Star,
+    Equal,
+    NotEqual,
+    Less,
+    LessEqual,
+    Greater,
+    GreaterEqual,
 };
 
 // Recursive descent over the expression, evaluating as it parses; the first error wins.
@@ -328,6 +350,8 @@ private:
 
 }  // namespace
 
-std::optional<double> XPathNumber::Evaluate(std::string_view expression) { return Parser(expression).Run(); }
+std::optional<double> XPathNumber::Evaluate(std::string_view expression) {
+    return Parser(expression).Run();
+}
 
 }  // namespace Quillane::Player

@@ -16,7 +16,9 @@ const TypeInfo& AnchorNode::Description::StaticType() {
     return type;
 }
 
-DescriptionSpan AnchorNode::GetChildren(const NodeDescription&, const VariableTable&) { return {}; }
+DescriptionSpan AnchorNode::GetChildren(const NodeDescription&, const VariableTable&) {
+    return {};
+}
 
 void AnchorNode::Preload(IResourceRegistry&, const NodeDescription&) {}
 

@@ -6,20 +6,22 @@
 namespace Quillane::Player::Scene2DNodes {
 
 const TypeInfo& AnimationNode::Description::StaticType() {
-    static const TypeInfo type =
-        RecordDeclaration<Description, NodeDescription>("Quillane.Player.Scene2DNodes.AnimationNode+Description")
-            .Field<&Description::targetID>("targetID")
-            .Field<&Description::animation>("animation")
-            .Field<&Description::track>("track")
-            .Field<&Description::weight>("weight")
-            .Field<&Description::speed>("speed")
-            .Field<&Description::mix>("mix")
-            .Field<&Description::loop>("loop")
-            .Build();
+    static const TypeInfo type = RecordDeclaration<Description, NodeDescription>(
+                                     "Quillane.Player.Scene2DNodes.AnimationNode+Description")
+                                     .Field<&Description::targetID>("targetID")
+                                     .Field<&Description::animation>("animation")
+                                     .Field<&Description::track>("track")
+                                     .Field<&Description::weight>("weight")
+                                     .Field<&Description::speed>("speed")
+                                     .Field<&Description::mix>("mix")
+                                     .Field<&Description::loop>("loop")
+                                     .Build();
     return type;
 }
 
-DescriptionSpan AnimationNode::GetChildren(const NodeDescription&, const VariableTable&) { return {}; }
+DescriptionSpan AnimationNode::GetChildren(const NodeDescription&, const VariableTable&) {
+    return {};
+}
 
 void AnimationNode::Preload(IResourceRegistry&, const NodeDescription&) {}
 

@@ -9,10 +9,10 @@ AnimationNodeInstance::AnimationNodeInstance(std::shared_ptr<const AnimationNode
                                              TransformNodeInstance& parent)
     : Node(description->id), description_(std::move(description)), root_(parent.Root()) {}
 
-AnimationNodeInstance* AnimationNodeInstance::Create(std::shared_ptr<const AnimationNode::Description> description,
-                                                     TransformNodeInstance& parent) {
-    auto* node =
-        TransformNodeInstance::Attach(parent, std::make_shared<AnimationNodeInstance>(std::move(description), parent));
+AnimationNodeInstance* AnimationNodeInstance::Create(
+    std::shared_ptr<const AnimationNode::Description> description, TransformNodeInstance& parent) {
+    auto* node = TransformNodeInstance::Attach(
+        parent, std::make_shared<AnimationNodeInstance>(std::move(description), parent));
     node->Show(true);
     return node;
 }

@@ -55,24 +55,27 @@ void WithScene(const SceneHandle& handle, F&& step) {
 
 template <class C, class F>
 void On(Scene2D& scene, F schedule) {
-    scene.SetCommandHandler(typeid(C), [handle = SceneHandle(scene), schedule](Timeline& timeline,
-                                                                            const std::shared_ptr<Command>& command,
-                                                                            IResourceGetter&) {
-        // Apply matched the exact class.
-        schedule(timeline, handle, std::static_pointer_cast<const C>(command));
-        return true;
-    });
+    scene.SetCommandHandler(
+        typeid(C), [handle = SceneHandle(scene), schedule](
+                       Timeline& timeline, const std::shared_ptr<Command>& command, IResourceGetter&) {
+            // Apply matched the exact class.
+            schedule(timeline, handle, std::static_pointer_cast<const C>(command));
+            return true;
+        });
 }
 
-void ScheduleMove(Timeline& timeline, const SceneHandle& handle, const std::shared_ptr<const Cmd::MoveCamera>& command,
-                  std::int32_t priority) {
+void ScheduleMove(Timeline& timeline, const SceneHandle& handle,
+                  const std::shared_ptr<const Cmd::MoveCamera>& command, std::int32_t priority) {
     const auto place = [handle, command] {
-        WithScene(handle, [&](Scene2D& scene) { PlaceCamera(scene, CameraCommands::ResolveTarget(scene, *command)); });
+        WithScene(handle, [&](Scene2D& scene) {
+            PlaceCamera(scene, CameraCommands::ResolveTarget(scene, *command));
+        });
     };
     // From the camera target, which holds still until the end; the target is taken anew.
     const auto step = [handle, command](float t) {
         WithScene(handle, [&](Scene2D& scene) {
-            CameraCommands::LerpCamera(scene, scene.cameraTarget, CameraCommands::ResolveTarget(scene, *command), t);
+            CameraCommands::LerpCamera(scene, scene.cameraTarget,
+                                       CameraCommands::ResolveTarget(scene, *command), t);
         });
     };
     TimedSchedule::Timed(timeline, *command, command->time, command->easing, priority, place, step,
@@ -90,7 +93,8 @@ void ForNamedLayers(Scene2D& scene, const std::vector<std::string>& names, F&& f
         if (Names(names, layer->Name())) f(*layer);
 }
 
-void ScheduleColour(Timeline& timeline, const SceneHandle& handle, const std::shared_ptr<const Cmd::CameraColor>& command) {
+void ScheduleColour(Timeline& timeline, const SceneHandle& handle,
+                    const std::shared_ptr<const Cmd::CameraColor>& command) {
     const auto now = [handle, command] {
         WithScene(handle, [&](Scene2D& scene) {
             ForNamedLayers(scene, command->layers, [&](SceneLayer& layer) {
@@ -161,28 +165,31 @@ void CameraCommands::Install(Scene2D& scene, std::shared_ptr<UniformRandom> rand
     On<Cmd::MoveCameraIDS>(scene, onObject);
     On<Cmd::CameraFollow>(scene, [](Timeline& timeline, const SceneHandle& handle,
                                     std::shared_ptr<const Cmd::CameraFollow> command) {
-        timeline.AddLerp(command->id, command->startTime, command->time,
-                         [handle, command](float) {
-                             WithScene(handle, [&](Scene2D& scene) {
-                                 PlaceCamera(scene, ResolveAnchor(scene, command->targetID, command->anchor));
-                             });
-                         },
-                         OnObjectPriority);
+        timeline.AddLerp(
+            command->id, command->startTime, command->time,
+            [handle, command](float) {
+                WithScene(handle, [&](Scene2D& scene) {
+                    PlaceCamera(scene, ResolveAnchor(scene, command->targetID, command->anchor));
+                });
+            },
+            OnObjectPriority);
     });
-    On<Cmd::ShakeCamera>(scene, [random = std::move(random)](Timeline& timeline, const SceneHandle& handle,
-                                                             std::shared_ptr<const Cmd::ShakeCamera> command) {
-        timeline.AddLerp(command->id, command->startTime, command->time,
-                         [handle, command, random](float t) {
-                             WithScene(handle, [&](Scene2D& scene) {
-                                 CameraNode* camera = scene.GetCameraNode();
-                                 if (!camera) return;
-                                 const float dx = random->Spread(command->amountX);
-                                 const float dy = random->Spread(command->amountY);
-                                 camera->Shake(command->layers, (1 - t) * dx, (1 - t) * dy);
-                             });
-                         },
-                         ShakePriority);
-    });
+    On<Cmd::ShakeCamera>(scene,
+                         [random = std::move(random)](Timeline& timeline, const SceneHandle& handle,
+                                                      std::shared_ptr<const Cmd::ShakeCamera> command) {
+                             timeline.AddLerp(
+                                 command->id, command->startTime, command->time,
+                                 [handle, command, random](float t) {
+                                     WithScene(handle, [&](Scene2D& scene) {
+                                         CameraNode* camera = scene.GetCameraNode();
+                                         if (!camera) return;
+                                         const float dx = random->Spread(command->amountX);
+                                         const float dy = random->Spread(command->amountY);
+                                         camera->Shake(command->layers, (1 - t) * dx, (1 - t) * dy);
+                                     });
+                                 },
+                                 ShakePriority);
+                         });
     On<Cmd::CameraColor>(scene, [](Timeline& timeline, const SceneHandle& handle,
                                    std::shared_ptr<const Cmd::CameraColor> command) {
         ScheduleColour(timeline, handle, command);

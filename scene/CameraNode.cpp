@@ -33,8 +33,9 @@ void CameraNode::ApplyPosition() {
 }
 
 Host::Transform* CameraNode::GetOrAdd(std::string_view layer) {
-    const auto found = std::find_if(sceneLayers_.begin(), sceneLayers_.end(),
-                                    [layer](const std::unique_ptr<SceneLayer>& l) { return l->Name() == layer; });
+    const auto found =
+        std::find_if(sceneLayers_.begin(), sceneLayers_.end(),
+                     [layer](const std::unique_ptr<SceneLayer>& l) { return l->Name() == layer; });
     if (layer.empty() || found == sceneLayers_.end()) return nullptr;
     if (Host::Transform* existing = GetLayerTransform(layer)) return existing;
     Host::GameObject* root = (*found)->Root();
@@ -63,7 +64,8 @@ void CameraNode::Shake(const std::vector<std::string>& layers, float x, float y)
         Host::Transform* transform = GetLayerTransform(name);
         if (!transform) continue;
         const float influence = GetInfluence(name);
-        transform->SetLocalPosition(transform->LocalPosition() + Host::Vector3{x * influence, y * influence, 0});
+        transform->SetLocalPosition(transform->LocalPosition() +
+                                    Host::Vector3{x * influence, y * influence, 0});
     }
 }
 

@@ -17,7 +17,8 @@ public:
     virtual ~INodeFactory() = default;
 
     // The child descriptions to build under the node for these variables (empty: none).
-    virtual DescriptionSpan GetChildren(const NodeDescription& description, const VariableTable& variables) = 0;
+    virtual DescriptionSpan GetChildren(const NodeDescription& description,
+                                        const VariableTable& variables) = 0;
     // Registers every resource Create will ask for.
     virtual void Preload(IResourceRegistry& registry, const NodeDescription& description) = 0;
     // Makes the node and attaches it to parent, which owns it; nullptr when it cannot.

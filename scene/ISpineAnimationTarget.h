@@ -10,8 +10,8 @@ class ISpineAnimationTarget {
 public:
     virtual ~ISpineAnimationTarget() = default;
     // weight is the track weight (accepted, not applied); mix the cross-fade in seconds.
-    virtual void PlayAnimation(std::string_view animation, std::int32_t track, float weight, float speed, float mix,
-                               bool loop) = 0;
+    virtual void PlayAnimation(std::string_view animation, std::int32_t track, float weight, float speed,
+                               float mix, bool loop) = 0;
 
 protected:
     ISpineAnimationTarget() = default;

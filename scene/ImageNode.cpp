@@ -29,7 +29,9 @@ const TypeInfo& ImageNode::Description::StaticType() {
     return type;
 }
 
-DescriptionSpan ImageNode::GetChildren(const NodeDescription&, const VariableTable&) { return {}; }
+DescriptionSpan ImageNode::GetChildren(const NodeDescription&, const VariableTable&) {
+    return {};
+}
 
 void ImageNode::Preload(IResourceRegistry& registry, const NodeDescription& description) {
     registry.SetLimit<TextureResource>(TextureRetention);
@@ -96,7 +98,8 @@ Node* ImageNode::Create(IResourceGetter& resources, const std::shared_ptr<NodeDe
         AddSprite(pass, object, sprite, colour, std::move(second));
         pass.GetTransform().SetLocalPosition({0, 0, -_blendZOffset});
     }
-    return TransformNodeInstance::Attach(parent, std::make_shared<ImageNodeInstance>(object, std::move(image)));
+    return TransformNodeInstance::Attach(parent,
+                                         std::make_shared<ImageNodeInstance>(object, std::move(image)));
 }
 
 }  // namespace Quillane::Player::Scene2DNodes

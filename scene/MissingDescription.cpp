@@ -5,9 +5,9 @@
 namespace Quillane::Player::Scene2DNodes {
 
 const TypeInfo& MissingDescription::StaticType() {
-    static const TypeInfo type =
-        RecordDeclaration<MissingDescription, NodeDescription>("Quillane.Player.Scene2DNodes.MissingDescription")
-            .Build();
+    static const TypeInfo type = RecordDeclaration<MissingDescription, NodeDescription>(
+                                     "Quillane.Player.Scene2DNodes.MissingDescription")
+                                     .Build();
     return type;
 }
 

@@ -8,9 +8,10 @@ namespace Quillane::Player::Scene2DNodes {
 NodeDescription::NodeDescription() : id(Host::IdSource::Current().NewId()) {}
 
 const TypeInfo& NodeDescription::StaticType() {
-    static const TypeInfo type = RecordDeclaration<NodeDescription>("Quillane.Player.Scene2DNodes.NodeDescription")
-                                     .Field<&NodeDescription::id>("id")
-                                     .Build();
+    static const TypeInfo type =
+        RecordDeclaration<NodeDescription>("Quillane.Player.Scene2DNodes.NodeDescription")
+            .Field<&NodeDescription::id>("id")
+            .Build();
     return type;
 }
 

@@ -13,7 +13,8 @@ void NodeFactoryRegistry::Unregister(std::type_index kind, const Scene2DNodes::I
     if (found != factories_.end() && found->second == &factory) factories_.erase(found);
 }
 
-Scene2DNodes::INodeFactory* NodeFactoryRegistry::Find(const Scene2DNodes::NodeDescription& description) const {
+Scene2DNodes::INodeFactory* NodeFactoryRegistry::Find(
+    const Scene2DNodes::NodeDescription& description) const {
     const auto found = factories_.find(typeid(description));
     return found == factories_.end() ? nullptr : found->second;
 }

@@ -47,9 +47,9 @@ void WithObject(const SceneHandle& handle, const C& command, F&& step) {
 // when they run.
 template <class C, class F>
 void On(Scene2D& scene, F schedule) {
-    scene.SetCommandHandler(typeid(C), [handle = SceneHandle(scene), schedule](Timeline& timeline,
-                                                                            const std::shared_ptr<Command>& command,
-                                                                            IResourceGetter& resources) {
+    scene.SetCommandHandler(typeid(C), [handle = SceneHandle(scene), schedule](
+                                           Timeline& timeline, const std::shared_ptr<Command>& command,
+                                           IResourceGetter& resources) {
         // Apply matched the exact class.
         schedule(timeline, handle, std::static_pointer_cast<const C>(command), resources);
         return true;
@@ -78,7 +78,8 @@ void Add(Scene2D& scene, SceneObject& object, IResourceGetter& resources, const 
     object.nextId.clear();
 }
 
-void SetVariables(Scene2D& scene, SceneObject& object, IResourceGetter& resources, const Cmd::SetObjectVars& command) {
+void SetVariables(Scene2D& scene, SceneObject& object, IResourceGetter& resources,
+                  const Cmd::SetObjectVars& command) {
     for (const auto& [name, value] : command.variables) object.variables[name] = value;
     // The merged table, as the state's preload saw it: the command's pairs alone would
     // drop the choices earlier commands made.
@@ -88,7 +89,8 @@ void SetVariables(Scene2D& scene, SceneObject& object, IResourceGetter& resource
     scene.ApplyColor(object);
 }
 
-void ScheduleMove(Timeline& timeline, const SceneHandle& handle, const std::shared_ptr<const Cmd::MoveObject>& command) {
+void ScheduleMove(Timeline& timeline, const SceneHandle& handle,
+                  const std::shared_ptr<const Cmd::MoveObject>& command) {
     const auto place = [handle, command] {
         WithObject(handle, *command, [&](Scene2D& scene, SceneObject& object) {
             const Placement target = ObjectCommands::ResolveTarget(scene, *command);
@@ -139,7 +141,8 @@ void ScheduleAnimate(Timeline& timeline, const SceneHandle& handle,
         WithObject(handle, *command,
                    [&](Scene2D&, SceneObject& object) { object.Root().Animate(command->animation, t); });
     };
-    TimedSchedule::Timed(timeline, *command, command->time, Easing::Linear, 0, now, step, TimedSchedule::Ending::None);
+    TimedSchedule::Timed(timeline, *command, command->time, Easing::Linear, 0, now, step,
+                         TimedSchedule::Ending::None);
 }
 
 // An event at the command's start that runs step (scene, object) on the object it names.
@@ -166,60 +169,63 @@ void ObjectCommands::Install(Scene2D& scene) {
             Add(scene, object, resources, *command);
         });
     });
-    On<Cmd::SetObjectVars>(scene, [](Timeline& timeline, const SceneHandle& handle,
-                                     std::shared_ptr<const Cmd::SetObjectVars> command, IResourceGetter& resources) {
-        AtStart(timeline, handle, command, [command, &resources](Scene2D& scene, SceneObject& object) {
-            SetVariables(scene, object, resources, *command);
+    On<Cmd::SetObjectVars>(
+        scene, [](Timeline& timeline, const SceneHandle& handle,
+                  std::shared_ptr<const Cmd::SetObjectVars> command, IResourceGetter& resources) {
+            AtStart(timeline, handle, command, [command, &resources](Scene2D& scene, SceneObject& object) {
+                SetVariables(scene, object, resources, *command);
+            });
         });
-    });
     On<Cmd::RemoveObject>(scene, [](Timeline& timeline, const SceneHandle& handle,
                                     std::shared_ptr<const Cmd::RemoveObject> command, IResourceGetter&) {
         AtStart(timeline, handle, command, [](Scene2D&, SceneObject& object) { object.Root().Show(false); });
     });
     const auto move = [](Timeline& timeline, const SceneHandle& handle,
-                         std::shared_ptr<const Cmd::MoveObject> command, IResourceGetter&) {
-        ScheduleMove(timeline, handle, command);
-    };
+                         std::shared_ptr<const Cmd::MoveObject> command,
+                         IResourceGetter&) { ScheduleMove(timeline, handle, command); };
     On<Cmd::MoveObjectXY>(scene, move);
     On<Cmd::MoveObjectID>(scene, move);
     On<Cmd::FollowObject>(scene, [](Timeline& timeline, const SceneHandle& handle,
                                     std::shared_ptr<const Cmd::FollowObject> command, IResourceGetter&) {
         // Priority 1: after the frame's ordinary moves, so the follower sees where its
         // target is now. Every step places it, whatever t.
-        timeline.AddLerp(command->id, command->startTime, command->time,
-                         [handle, command](float) {
-                             WithObject(handle, *command, [&](Scene2D& scene, SceneObject& object) {
-                                 const Placement target = ResolveAnchor(scene, command->targetID, command->anchor);
-                                 if (target.IsFinite()) Place(object, target);
-                             });
-                         },
-                         1);
+        timeline.AddLerp(
+            command->id, command->startTime, command->time,
+            [handle, command](float) {
+                WithObject(handle, *command, [&](Scene2D& scene, SceneObject& object) {
+                    const Placement target = ResolveAnchor(scene, command->targetID, command->anchor);
+                    if (target.IsFinite()) Place(object, target);
+                });
+            },
+            1);
     });
     On<Cmd::FlipObject>(scene, [](Timeline& timeline, const SceneHandle& handle,
                                   std::shared_ptr<const Cmd::FlipObject> command, IResourceGetter&) {
         AtStart(timeline, handle, command,
                 [](Scene2D&, SceneObject& object) { object.Root().SetFlip(!object.Root().GetFlip()); });
     });
-    On<Cmd::PushObjectFront>(scene, [](Timeline& timeline, const SceneHandle& handle,
-                                       std::shared_ptr<const Cmd::PushObjectFront> command, IResourceGetter&) {
-        AtStart(timeline, handle, command, [](Scene2D& scene, SceneObject& object) {
-            // The ranks are written back, so the count is above every other object's.
-            object.drawOrder = scene.ObjectCount();
-            scene.UpdateDrawOrder();
-        });
-    });
+    On<Cmd::PushObjectFront>(scene,
+                             [](Timeline& timeline, const SceneHandle& handle,
+                                std::shared_ptr<const Cmd::PushObjectFront> command, IResourceGetter&) {
+                                 AtStart(timeline, handle, command, [](Scene2D& scene, SceneObject& object) {
+                                     // The ranks are written back, so the count is above every other
+                                     // object's.
+                                     object.drawOrder = scene.ObjectCount();
+                                     scene.UpdateDrawOrder();
+                                 });
+                             });
     On<Cmd::SetObjectColor>(scene, [](Timeline& timeline, const SceneHandle& handle,
-                                      std::shared_ptr<const Cmd::SetObjectColor> command, IResourceGetter&) {
-        ScheduleColour(timeline, handle, command);
-    });
+                                      std::shared_ptr<const Cmd::SetObjectColor> command,
+                                      IResourceGetter&) { ScheduleColour(timeline, handle, command); });
     On<Cmd::AnimateObject>(scene, [](Timeline& timeline, const SceneHandle& handle,
-                                     std::shared_ptr<const Cmd::AnimateObject> command, IResourceGetter&) {
-        ScheduleAnimate(timeline, handle, command);
-    });
-    On<Cmd::SetObjectClickable>(scene, [](Timeline& timeline, const SceneHandle& handle,
-                                          std::shared_ptr<const Cmd::SetObjectClickable> command, IResourceGetter&) {
-        AtStart(timeline, handle, command, [command](Scene2D&, SceneObject& object) { object.nextId = command->nextID; });
-    });
+                                     std::shared_ptr<const Cmd::AnimateObject> command,
+                                     IResourceGetter&) { ScheduleAnimate(timeline, handle, command); });
+    On<Cmd::SetObjectClickable>(
+        scene, [](Timeline& timeline, const SceneHandle& handle,
+                  std::shared_ptr<const Cmd::SetObjectClickable> command, IResourceGetter&) {
+            AtStart(timeline, handle, command,
+                    [command](Scene2D&, SceneObject& object) { object.nextId = command->nextID; });
+        });
 }
 
 }  // namespace Quillane::Player

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "host/GameObject.h"
@@ -35,7 +35,9 @@ Scene2D::Scene2D() {
 
 Scene2D::~Scene2D() = default;
 
-Scene2D* Scene2D::Instance() { return Scene2DGlobals::Current().instance.Get(); }
+Scene2D* Scene2D::Instance() {
+    return Scene2DGlobals::Current().instance.Get();
+}
 
 void Scene2D::Awake() {
     // What the editor would set up: the parent of the layer roots at the origin, and the
@@ -116,11 +118,17 @@ Host::Vector2 Scene2D::ScreenToWorld(Host::Vector2 screen) {
     return {world.x, world.y};
 }
 
-std::int32_t Scene2D::InternId(std::string_view id, bool add) { return Scene2DGlobals::Current().ids.Intern(id, add); }
+std::int32_t Scene2D::InternId(std::string_view id, bool add) {
+    return Scene2DGlobals::Current().ids.Intern(id, add);
+}
 
-std::int32_t Scene2D::CanvasWidth() { return Scene2DGlobals::Current().canvasWidth; }
+std::int32_t Scene2D::CanvasWidth() {
+    return Scene2DGlobals::Current().canvasWidth;
+}
 
-std::int32_t Scene2D::CanvasHeight() { return Scene2DGlobals::Current().canvasHeight; }
+std::int32_t Scene2D::CanvasHeight() {
+    return Scene2DGlobals::Current().canvasHeight;
+}
 
 Host::Color Scene2D::Saturate(Host::Color colour, float saturation) {
     const float grey = 0.299f * colour.r + 0.587f * colour.g + 0.114f * colour.b;
@@ -184,7 +192,8 @@ Host::Vector2 Scene2D::ScreenToCanvas(Host::Vector2 screen) const {
         if (height == 0) return screen;
         const Host::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
         const float s = 2 * camera->OrthographicSize() / static_cast<float>(height);
-        return {world.x / s + static_cast<float>(CanvasWidth()) / 2, world.y / s + static_cast<float>(height) / 2};
+        return {world.x / s + static_cast<float>(CanvasWidth()) / 2,
+                world.y / s + static_cast<float>(height) / 2};
     }
     return screen;
 }
@@ -230,7 +239,9 @@ void Scene2D::SetCommandHandler(std::type_index commandClass, CommandHandler han
     handlers_[commandClass] = std::move(handler);
 }
 
-void Scene2D::AddResourceCollector(ResourceCollector collector) { collectors_.push_back(std::move(collector)); }
+void Scene2D::AddResourceCollector(ResourceCollector collector) {
+    collectors_.push_back(std::move(collector));
+}
 
 void Scene2D::UpdateModule(Timeline&, float dt) {
     int width = 0;
@@ -273,13 +284,16 @@ void Scene2D::SetRenderTexture(Host::RenderTexture* texture) {
     const int screenHeight = fittedHeight_;
     if (resize) Refit(texture->Width(), texture->Height());
     // The caller owns the texture; the camera holds it only for this one render.
-    camera->SetTargetTexture(std::shared_ptr<Host::RenderTexture>(std::shared_ptr<Host::RenderTexture>(), texture));
+    camera->SetTargetTexture(
+        std::shared_ptr<Host::RenderTexture>(std::shared_ptr<Host::RenderTexture>(), texture));
     camera->Render();
     camera->SetTargetTexture(nullptr);
     if (resize) Refit(screenWidth, screenHeight);
 }
 
-std::unique_ptr<ModuleState> Scene2D::SaveState() { return std::make_unique<Scene2DState>(descriptions_); }
+std::unique_ptr<ModuleState> Scene2D::SaveState() {
+    return std::make_unique<Scene2DState>(descriptions_);
+}
 
 void Scene2D::RestoreState(const ModuleState& state) {
     if (const auto* saved = dynamic_cast<const Scene2DState*>(&state)) descriptions_ = saved->descriptions;

@@ -66,8 +66,8 @@ public:
     using NodeDescriptions = std::vector<std::shared_ptr<Scene2DNodes::NodeDescription>>;
     using ObjectMap = OrderedMap<std::string, std::unique_ptr<SceneObject>>;
     using PreparedMap = OrderedMap<std::string, PreparedObject>;
-    using CommandHandler =
-        std::function<bool(Timeline& timeline, const std::shared_ptr<Command>& command, IResourceGetter& resources)>;
+    using CommandHandler = std::function<bool(Timeline& timeline, const std::shared_ptr<Command>& command,
+                                              IResourceGetter& resources)>;
     using ResourceCollector = std::function<void(const CommandList& commands, IResourceRegistry& registry)>;
     using LiveUpdateHandler = std::function<void(Callback onDone)>;
 
@@ -108,7 +108,8 @@ public:
 
     // --- Module ---------------------------------------------------------------------
     void CollectResources(const CommandList& commands, IResourceRegistry& registry) override;
-    bool Apply(Timeline& timeline, const std::shared_ptr<Command>& command, IResourceGetter& resources) override;
+    bool Apply(Timeline& timeline, const std::shared_ptr<Command>& command,
+               IResourceGetter& resources) override;
     void BeginCommands(Timeline& timeline, const CommandList& commands, IResourceGetter& resources) override;
     void UpdateModule(Timeline& timeline, float dt) override;
 
@@ -130,10 +131,12 @@ public:
     // Registers the files of the description's tree for these variables (with a
     // registry) and notes its node ids (with usedIds).
     void Preload(IResourceRegistry* registry, std::set<std::int32_t>* usedIds,
-                 const std::shared_ptr<Scene2DNodes::NodeDescription>& description, const VariableTable& variables);
+                 const std::shared_ptr<Scene2DNodes::NodeDescription>& description,
+                 const VariableTable& variables);
     // Builds the description's node under parent, reusing a child of the same id, and the
     // children chosen for the variables; groups hide the children no longer chosen.
-    void BuildNode(IResourceGetter& resources, const std::shared_ptr<Scene2DNodes::NodeDescription>& description,
+    void BuildNode(IResourceGetter& resources,
+                   const std::shared_ptr<Scene2DNodes::NodeDescription>& description,
                    Scene2DNodes::TransformNodeInstance& parent, const VariableTable& variables);
     // The objects a state's commands add; none without layer descriptions or a table.
     std::optional<PreparedMap> PrepareObjects(const CommandList& commands, IResourceRegistry* registry);

@@ -24,15 +24,16 @@ std::shared_ptr<Drama::Scene2DData> Scene2DDataLoader::ParseScene2DData(
 }
 
 void Scene2DDataLoader::LoadScene2DData(const std::string& path, Scene2DDataCallback onResult) {
-    ResProvider::LoadBytes(path, [path, onResult = std::move(onResult)](std::optional<ResProvider::Bytes> bytes) {
-        std::shared_ptr<Drama::Scene2DData> data;
-        try {
-            data = ParseScene2DData(bytes);
-        } catch (const BinaryFormatError& error) {
-            Host::Log::Error("scene data file " + path + " is malformed: " + error.what());
-        }
-        if (onResult) onResult(std::move(data));
-    });
+    ResProvider::LoadBytes(
+        path, [path, onResult = std::move(onResult)](std::optional<ResProvider::Bytes> bytes) {
+            std::shared_ptr<Drama::Scene2DData> data;
+            try {
+                data = ParseScene2DData(bytes);
+            } catch (const BinaryFormatError& error) {
+                Host::Log::Error("scene data file " + path + " is malformed: " + error.what());
+            }
+            if (onResult) onResult(std::move(data));
+        });
 }
 
 }  // namespace Quillane::Player

@@ -4,6 +4,8 @@
 
 namespace Quillane::Player {
 
-Scene2DGlobals& Scene2DGlobals::Current() { return Host::Context::Current().Get<Scene2DGlobals>(); }
+Scene2DGlobals& Scene2DGlobals::Current() {
+    return Host::Context::Current().Get<Scene2DGlobals>();
+}
 
 }  // namespace Quillane::Player

@@ -5,8 +5,7 @@
 namespace Quillane::Player {
 
 SceneObject::SceneObject(std::string objectId, CameraNode& cameraNode)
-    : id_(std::move(objectId)),
-      root_(std::make_shared<ObjectRootNode>("Object<" + id_ + ">", &cameraNode)) {
+    : id_(std::move(objectId)), root_(std::make_shared<ObjectRootNode>("Object<" + id_ + ">", &cameraNode)) {
     cameraNode.AddChild(root_);
 }
 

@@ -16,11 +16,11 @@ const TypeInfo& SequenceNode::Frame::StaticType() {
 }
 
 const TypeInfo& SequenceNode::Description::StaticType() {
-    static const TypeInfo type =
-        RecordDeclaration<Description, NodeDescription>("Quillane.Player.Scene2DNodes.SequenceNode+Description")
-            .Field<&Description::frames>("frames")
-            .Field<&Description::loop>("loop")
-            .Build();
+    static const TypeInfo type = RecordDeclaration<Description, NodeDescription>(
+                                     "Quillane.Player.Scene2DNodes.SequenceNode+Description")
+                                     .Field<&Description::frames>("frames")
+                                     .Field<&Description::loop>("loop")
+                                     .Build();
     return type;
 }
 
@@ -48,7 +48,8 @@ Node* SequenceNode::Create(IResourceGetter&, const std::shared_ptr<NodeDescripti
                            TransformNodeInstance& parent) {
     auto sequence = std::dynamic_pointer_cast<const Description>(description);
     if (!sequence) return nullptr;
-    return TransformNodeInstance::Attach(parent, std::make_shared<SequenceNodeInstance>(&parent, std::move(sequence)));
+    return TransformNodeInstance::Attach(
+        parent, std::make_shared<SequenceNodeInstance>(&parent, std::move(sequence)));
 }
 
 }  // namespace Quillane::Player::Scene2DNodes

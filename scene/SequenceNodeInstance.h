@@ -13,7 +13,8 @@ namespace Quillane::Player::Scene2DNodes {
 class SequenceNodeInstance : public TransformNodeInstance {
 public:
     // Shares the description's frame list and loop flag; starts shown at time 0.
-    SequenceNodeInstance(TransformNodeInstance* parent, std::shared_ptr<const SequenceNode::Description> description);
+    SequenceNodeInstance(TransformNodeInstance* parent,
+                         std::shared_ptr<const SequenceNode::Description> description);
 
     // A sequence that does not loop starts again from its first frame.
     void Show(bool visible) override;

@@ -53,7 +53,8 @@ std::optional<float> TexelProbe::Alpha(const Host::Texture& texture, int x, int 
     copy->Prepare(call, &texture, graphics->WhiteTexture()->Handle(), graphics->BlackTexture()->Handle());
     if (!call.buffer || !call.program) return std::nullopt;
 
-    const LentTarget target(graphics->Temporaries(), graphics->Temporaries().Get(1, 1, Host::TextureFormat::RGBA8));
+    const LentTarget target(graphics->Temporaries(),
+                            graphics->Temporaries().Get(1, 1, Host::TextureFormat::RGBA8));
     Host::GraphicsDevice& device = graphics->Device();
     device.BeginTarget(target.Get().Target(), 1, 1);
     // Blending keeps the alpha already there (alpha accumulates coverage), and a pooled

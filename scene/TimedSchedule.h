@@ -28,8 +28,8 @@ public:
 
     // An event at the command's start, labelled with its id.
     static void Now(Timeline& timeline, const Command& command, Action now);
-    static void Timed(Timeline& timeline, const Command& command, float time, Easing easing, std::int32_t priority,
-                      Action now, Step step, Ending ending);
+    static void Timed(Timeline& timeline, const Command& command, float time, Easing easing,
+                      std::int32_t priority, Action now, Step step, Ending ending);
 };
 
 }  // namespace Quillane::Player

@@ -6,13 +6,13 @@
 namespace Quillane::Player::Scene2DNodes {
 
 const TypeInfo& TransformNode::Description::StaticType() {
-    static const TypeInfo type =
-        RecordDeclaration<Description, NodeDescription>("Quillane.Player.Scene2DNodes.TransformNode+Description")
-            .Field<&Description::x>("x")
-            .Field<&Description::y>("y")
-            .Field<&Description::scale>("scale")
-            .Field<&Description::children>("children")
-            .Build();
+    static const TypeInfo type = RecordDeclaration<Description, NodeDescription>(
+                                     "Quillane.Player.Scene2DNodes.TransformNode+Description")
+                                     .Field<&Description::x>("x")
+                                     .Field<&Description::y>("y")
+                                     .Field<&Description::scale>("scale")
+                                     .Field<&Description::children>("children")
+                                     .Build();
     return type;
 }
 
@@ -27,7 +27,8 @@ Node* TransformNode::Create(IResourceGetter&, const std::shared_ptr<NodeDescript
                             TransformNodeInstance& parent) {
     const auto* group = dynamic_cast<const Description*>(description.get());
     if (!group) return nullptr;
-    auto* node = TransformNodeInstance::Attach(parent, std::make_shared<TransformNodeInstance>(group->id, &parent));
+    auto* node =
+        TransformNodeInstance::Attach(parent, std::make_shared<TransformNodeInstance>(group->id, &parent));
     node->SetX(group->x);
     node->SetY(group->y);
     node->SetScale(group->scale);

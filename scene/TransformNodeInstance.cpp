@@ -51,15 +51,17 @@ bool TransformNodeInstance::GetBounds(Host::Bounds& bounds) {
 }
 
 bool TransformNodeInstance::HitTest(Host::Vector2 worldPoint) {
-    return std::any_of(children_.begin(), children_.end(),
-                       [worldPoint](const std::shared_ptr<Node>& child) { return child->HitTest(worldPoint); });
+    return std::any_of(children_.begin(), children_.end(), [worldPoint](const std::shared_ptr<Node>& child) {
+        return child->HitTest(worldPoint);
+    });
 }
 
 std::vector<std::string> TransformNodeInstance::GetLayers() {
     std::vector<std::string> layers;
     for (const auto& child : children_) {
         for (std::string& layer : child->GetLayers())
-            if (std::find(layers.begin(), layers.end(), layer) == layers.end()) layers.push_back(std::move(layer));
+            if (std::find(layers.begin(), layers.end(), layer) == layers.end())
+                layers.push_back(std::move(layer));
     }
     return layers;
 }
@@ -120,7 +122,9 @@ Host::Transform* TransformNodeInstance::AddLayerObject(std::string_view layer, H
     return &transform;
 }
 
-void TransformNodeInstance::ApplyPosition() { WritePositions(position_); }
+void TransformNodeInstance::ApplyPosition() {
+    WritePositions(position_);
+}
 
 void TransformNodeInstance::WritePositions(Host::Vector3 v) {
     for (auto& [name, object] : layers_)
@@ -133,8 +137,9 @@ void TransformNodeInstance::WriteScales(Host::Vector3 v) {
 }
 
 std::shared_ptr<Node> TransformNodeInstance::RemoveChild(const Node& node) {
-    const auto found = std::find_if(children_.begin(), children_.end(),
-                                    [&node](const std::shared_ptr<Node>& child) { return child.get() == &node; });
+    const auto found =
+        std::find_if(children_.begin(), children_.end(),
+                     [&node](const std::shared_ptr<Node>& child) { return child.get() == &node; });
     if (found == children_.end()) return nullptr;
     std::shared_ptr<Node> removed = std::move(*found);
     children_.erase(found);

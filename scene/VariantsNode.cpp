@@ -6,15 +6,16 @@
 namespace Quillane::Player::Scene2DNodes {
 
 const TypeInfo& VariantsNode::Description::StaticType() {
-    static const TypeInfo type =
-        RecordDeclaration<Description, NodeDescription>("Quillane.Player.Scene2DNodes.VariantsNode+Description")
-            .Field<&Description::name>("name")
-            .Field<&Description::values>("values")
-            .Build();
+    static const TypeInfo type = RecordDeclaration<Description, NodeDescription>(
+                                     "Quillane.Player.Scene2DNodes.VariantsNode+Description")
+                                     .Field<&Description::name>("name")
+                                     .Field<&Description::values>("values")
+                                     .Build();
     return type;
 }
 
-DescriptionSpan VariantsNode::GetChildren(const NodeDescription& description, const VariableTable& variables) {
+DescriptionSpan VariantsNode::GetChildren(const NodeDescription& description,
+                                          const VariableTable& variables) {
     const auto* variants = dynamic_cast<const Description*>(&description);
     if (!variants) return {};
     const auto value = variables.find(variants->name);
@@ -28,7 +29,8 @@ void VariantsNode::Preload(IResourceRegistry&, const NodeDescription&) {}
 Node* VariantsNode::Create(IResourceGetter&, const std::shared_ptr<NodeDescription>& description,
                            TransformNodeInstance& parent) {
     if (!description) return nullptr;
-    return TransformNodeInstance::Attach(parent, std::make_shared<TransformNodeInstance>(description->id, &parent));
+    return TransformNodeInstance::Attach(parent,
+                                         std::make_shared<TransformNodeInstance>(description->id, &parent));
 }
 
 }  // namespace Quillane::Player::Scene2DNodes

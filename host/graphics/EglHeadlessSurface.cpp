@@ -16,8 +16,8 @@ namespace {
 [[noreturn]] void Fail(const std::string& step) {
     char code[16];
     std::snprintf(code, sizeof code, "0x%04X", static_cast<unsigned>(eglGetError()));
-    throw GraphicsError("EGL could not start a headless OpenGL ES 3 context: " + step + " failed (EGL error " + code +
-                        "); install libegl-mesa0 and libgl1-mesa-dri");
+    throw GraphicsError("EGL could not start a headless OpenGL ES 3 context: " + step +
+                        " failed (EGL error " + code + "); install libegl-mesa0 and libgl1-mesa-dri");
 }
 
 bool HasExtension(const char* list, const char* name) {
@@ -48,7 +48,8 @@ EglHeadlessSurface::EglHeadlessSurface() {
     display_ = display;
     try {
         if (!HasExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_no_config_context")) {
-            throw GraphicsError("EGL could not start a headless OpenGL ES 3 context: no EGL_KHR_no_config_context");
+            throw GraphicsError(
+                "EGL could not start a headless OpenGL ES 3 context: no EGL_KHR_no_config_context");
         }
         if (!eglBindAPI(EGL_OPENGL_ES_API)) Fail("eglBindAPI");
         const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
@@ -62,7 +63,9 @@ EglHeadlessSurface::EglHeadlessSurface() {
     }
 }
 
-EglHeadlessSurface::~EglHeadlessSurface() { Release(); }
+EglHeadlessSurface::~EglHeadlessSurface() {
+    Release();
+}
 
 void EglHeadlessSurface::Release() {
     if (!display_) return;

@@ -83,11 +83,13 @@ GlesDevice::GlesDevice(std::unique_ptr<GlSurface> surface) : surface_(std::move(
     glGetIntegerv(GL_MAJOR_VERSION, &major);
     glGetIntegerv(GL_MINOR_VERSION, &minor);
     if (major < 3) throw GraphicsError("OpenGL ES 3.0 is needed, the context is " + description_);
-    const bool floatTargets = (major == 3 && minor >= 2) || major > 3 || HasGlExtension("GL_EXT_color_buffer_float") ||
+    const bool floatTargets = (major == 3 && minor >= 2) || major > 3 ||
+                              HasGlExtension("GL_EXT_color_buffer_float") ||
                               HasGlExtension("GL_EXT_color_buffer_half_float");
     if (!floatTargets) {
-        throw GraphicsError("the context cannot draw into half-float targets (no GL ES 3.2 or EXT_color_buffer_float): " +
-                            description_);
+        throw GraphicsError(
+            "the context cannot draw into half-float targets (no GL ES 3.2 or EXT_color_buffer_float): " +
+            description_);
     }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -116,7 +118,8 @@ std::shared_ptr<GlesDevice> GlesDevice::CreateInWindow(const std::string& title,
     return std::make_shared<GlesDevice>(std::make_unique<SdlWindowSurface>(title, width, height));
 }
 
-DeviceTexture GlesDevice::CreateTexture(const TextureDescription& description, std::span<const std::uint8_t> rgba8) {
+DeviceTexture GlesDevice::CreateTexture(const TextureDescription& description,
+                                        std::span<const std::uint8_t> rgba8) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     textureFormats_[texture] = description.format;
@@ -129,11 +132,11 @@ void GlesDevice::UpdateTexture(DeviceTexture texture, const TextureDescription& 
                                std::span<const std::uint8_t> rgba8) {
     glBindTexture(GL_TEXTURE_2D, texture);
     if (description.format == TextureFormat::RGBAHalf) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, description.width, description.height, 0, GL_RGBA, GL_HALF_FLOAT,
-                     nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, description.width, description.height, 0, GL_RGBA,
+                     GL_HALF_FLOAT, nullptr);
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, description.width, description.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     rgba8.empty() ? nullptr : rgba8.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, description.width, description.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, rgba8.empty() ? nullptr : rgba8.data());
     }
     textureFormats_[texture] = description.format;
 }
@@ -162,7 +165,8 @@ DeviceTarget GlesDevice::CreateTarget(DeviceTexture texture) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         glDeleteFramebuffers(1, &framebuffer);
-        throw GraphicsError("the driver refused a render target (framebuffer status " + std::to_string(status) + ")");
+        throw GraphicsError("the driver refused a render target (framebuffer status " +
+                            std::to_string(status) + ")");
     }
     targetTextures_[framebuffer] = texture;
     return framebuffer;
@@ -204,7 +208,9 @@ DeviceProgram GlesDevice::CreateProgram(std::string_view vertexSource, std::stri
     return program;
 }
 
-int GlesDevice::UniformLocation(DeviceProgram program, const char* name) { return glGetUniformLocation(program, name); }
+int GlesDevice::UniformLocation(DeviceProgram program, const char* name) {
+    return glGetUniformLocation(program, name);
+}
 
 void GlesDevice::DestroyProgram(DeviceProgram program) {
     if (program_ == program) {
@@ -225,11 +231,14 @@ DeviceBuffer GlesDevice::CreateBuffer() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer.indices);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, r)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, r)));
     glBindVertexArray(0);
     for (std::size_t i = 0; i < buffers_.size(); ++i) {
         if (!buffers_[i].live) {
@@ -241,11 +250,13 @@ DeviceBuffer GlesDevice::CreateBuffer() {
     return static_cast<DeviceBuffer>(buffers_.size());
 }
 
-void GlesDevice::UploadBuffer(DeviceBuffer id, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {
+void GlesDevice::UploadBuffer(DeviceBuffer id, std::span<const Vertex> vertices,
+                              std::span<const std::uint32_t> indices) {
     const Buffer& buffer = buffers_.at(id - 1);
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, buffer.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_DYNAMIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
+                 GL_DYNAMIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
                  GL_DYNAMIC_DRAW);
@@ -272,7 +283,8 @@ void GlesDevice::Clear(Color color) {
 void GlesDevice::ApplyBlend(const BlendState& blend) {
     if (blend == blend_) return;
     blend_ = blend;
-    glBlendFuncSeparate(ToGl(blend.srcColor), ToGl(blend.dstColor), ToGl(blend.srcAlpha), ToGl(blend.dstAlpha));
+    glBlendFuncSeparate(ToGl(blend.srcColor), ToGl(blend.dstColor), ToGl(blend.srcAlpha),
+                        ToGl(blend.dstAlpha));
     glBlendEquationSeparate(ToGl(blend.colorOperation), ToGl(blend.alphaOperation));
 }
 
@@ -325,6 +337,8 @@ void GlesDevice::ReadPixels(DeviceTarget target, int width, int height, std::spa
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 }
 
-void GlesDevice::Finish() { glFinish(); }
+void GlesDevice::Finish() {
+    glFinish();
+}
 
 }  // namespace Quillane::Host

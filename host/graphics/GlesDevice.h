@@ -29,7 +29,8 @@ public:
     bool HasWindow() const override { return surface_->HasWindow(); }
     GlSurface& Surface() const { return *surface_; }
 
-    DeviceTexture CreateTexture(const TextureDescription& description, std::span<const std::uint8_t> rgba8) override;
+    DeviceTexture CreateTexture(const TextureDescription& description,
+                                std::span<const std::uint8_t> rgba8) override;
     void UpdateTexture(DeviceTexture texture, const TextureDescription& description,
                        std::span<const std::uint8_t> rgba8) override;
     void SetSampling(DeviceTexture texture, FilterMode filter, WrapMode wrap) override;

@@ -29,7 +29,8 @@ Graphics::Graphics(std::shared_ptr<GraphicsDevice> device, int screenWidth, int 
     white_ = PlainTexture(device_, 255);
     black_ = PlainTexture(device_, 0);
     std::shared_ptr<Shader> copy = shaders_.Find("Copy");
-    if (!copy) throw GraphicsError("the built-in shader \"Copy\" could not be loaded from " + shaders_.Directory());
+    if (!copy)
+        throw GraphicsError("the built-in shader \"Copy\" could not be loaded from " + shaders_.Directory());
     copyMaterial_ = std::make_shared<Material>(copy);
     copyMaterial_->SetInt("_SrcBlend", 1);
     copyMaterial_->SetInt("_DstBlend", 0);
@@ -52,7 +53,9 @@ Graphics& Graphics::Install(Context& context, std::shared_ptr<GraphicsDevice> de
     return context.Set(std::make_unique<Graphics>(std::move(device), screenWidth, screenHeight));
 }
 
-Graphics* Graphics::Current() { return Context::Current().Find<Graphics>(); }
+Graphics* Graphics::Current() {
+    return Context::Current().Find<Graphics>();
+}
 
 Graphics& Graphics::Require() {
     Graphics* graphics = Current();
@@ -74,10 +77,13 @@ std::shared_ptr<Material> Graphics::CreateMaterial(std::string_view shaderName) 
 }
 
 void Graphics::AddRenderer(SpriteRenderer& renderer) {
-    if (std::find(renderers_.begin(), renderers_.end(), &renderer) == renderers_.end()) renderers_.push_back(&renderer);
+    if (std::find(renderers_.begin(), renderers_.end(), &renderer) == renderers_.end())
+        renderers_.push_back(&renderer);
 }
 
-void Graphics::RemoveRenderer(SpriteRenderer& renderer) { std::erase(renderers_, &renderer); }
+void Graphics::RemoveRenderer(SpriteRenderer& renderer) {
+    std::erase(renderers_, &renderer);
+}
 
 void Graphics::AddCamera(Camera& camera) {
     if (std::find(cameras_.begin(), cameras_.end(), &camera) == cameras_.end()) cameras_.push_back(&camera);
@@ -93,11 +99,13 @@ void Graphics::EnsureScreenBuffers() {
         return texture && texture->Width() == screenWidth_ && texture->Height() == screenHeight_;
     };
     if (!fits(screenScene_)) {
-        screenScene_ = std::make_shared<RenderTexture>(device_, screenWidth_, screenHeight_, TextureFormat::RGBAHalf);
+        screenScene_ =
+            std::make_shared<RenderTexture>(device_, screenWidth_, screenHeight_, TextureFormat::RGBAHalf);
         screenScene_->SetFilter(FilterMode::Point);
     }
     if (!device_->HasWindow() && !fits(screenOutput_)) {
-        screenOutput_ = std::make_shared<RenderTexture>(device_, screenWidth_, screenHeight_, TextureFormat::RGBA8);
+        screenOutput_ =
+            std::make_shared<RenderTexture>(device_, screenWidth_, screenHeight_, TextureFormat::RGBA8);
     }
 }
 
@@ -131,7 +139,8 @@ void Graphics::DrawCamera(Camera& camera) {
         } else {
             scratch = temporaries_.Get(width, height, TextureFormat::RGBAHalf);
             scratch->SetFilter(FilterMode::Point);
-            if (camera.ClearFlags() == CameraClearFlags::Nothing) Copy(*target, scratch->Target(), width, height);
+            if (camera.ClearFlags() == CameraClearFlags::Nothing)
+                Copy(*target, scratch->Target(), width, height);
             surface = scratch->Target();
         }
     }
@@ -172,7 +181,8 @@ void Graphics::Render(Camera& camera) {
 
 std::vector<Color> Graphics::ReadScreen() {
     EnsureScreenBuffers();
-    const std::size_t count = static_cast<std::size_t>(screenWidth_) * static_cast<std::size_t>(screenHeight_);
+    const std::size_t count =
+        static_cast<std::size_t>(screenWidth_) * static_cast<std::size_t>(screenHeight_);
     std::vector<float> values(count * 4);
     device_->ReadPixels(screenOutput_ ? screenOutput_->Target() : 0, screenWidth_, screenHeight_, values);
     std::vector<Color> pixels(count);

@@ -58,7 +58,8 @@ public:
     virtual bool HasWindow() const = 0;
 
     // rgba8 holds width × height × 4 bytes for an RGBA8 texture, or is empty.
-    virtual DeviceTexture CreateTexture(const TextureDescription& description, std::span<const std::uint8_t> rgba8) = 0;
+    virtual DeviceTexture CreateTexture(const TextureDescription& description,
+                                        std::span<const std::uint8_t> rgba8) = 0;
     virtual void UpdateTexture(DeviceTexture texture, const TextureDescription& description,
                                std::span<const std::uint8_t> rgba8) = 0;
     virtual void SetSampling(DeviceTexture texture, FilterMode filter, WrapMode wrap) = 0;

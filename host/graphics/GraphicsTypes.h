@@ -5,8 +5,8 @@
 namespace Quillane::Host {
 
 enum class TextureFormat : std::uint8_t {
-    RGBA8,      // 8 bits per channel, clamped to 0..1
-    RGBAHalf,   // 16-bit float per channel, keeps values outside 0..1
+    RGBA8,     // 8 bits per channel, clamped to 0..1
+    RGBAHalf,  // 16-bit float per channel, keeps values outside 0..1
 };
 
 enum class FilterMode : std::uint8_t { Point, Bilinear };

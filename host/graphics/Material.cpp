@@ -30,8 +30,10 @@ void Material::SetShader(std::shared_ptr<Shader> shader) {
     std::vector<Value> previous = std::move(values_);
     values_.clear();
     for (const ShaderProperty& property : shader->Properties()) {
-        Value value{property.name, property.type, property.value, property.intValue, nullptr, property.blackTexture};
-        const auto kept = std::find_if(previous.begin(), previous.end(), [&](const Value& v) { return v.name == property.name; });
+        Value value{property.name,     property.type, property.value,
+                    property.intValue, nullptr,       property.blackTexture};
+        const auto kept = std::find_if(previous.begin(), previous.end(),
+                                       [&](const Value& v) { return v.name == property.name; });
         if (kept != previous.end()) {
             value.value = kept->value;
             value.intValue = kept->intValue;
@@ -133,7 +135,9 @@ Color Material::GetColor(std::string_view name) const {
     return {found->value.x, found->value.y, found->value.z, found->value.w};
 }
 
-void Material::SetVector(std::string_view name, Vector4 value) { FindOrAdd(name, PropertyType::Vector).value = value; }
+void Material::SetVector(std::string_view name, Vector4 value) {
+    FindOrAdd(name, PropertyType::Vector).value = value;
+}
 
 Vector4 Material::GetVector(std::string_view name) const {
     const Value* found = Find(name);

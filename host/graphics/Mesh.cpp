@@ -13,7 +13,9 @@ Mesh::~Mesh() {
     if (buffer_) device_->DestroyBuffer(buffer_);
 }
 
-std::shared_ptr<Mesh> Mesh::Create() { return std::make_shared<Mesh>(Graphics::Require().SharedDevice()); }
+std::shared_ptr<Mesh> Mesh::Create() {
+    return std::make_shared<Mesh>(Graphics::Require().SharedDevice());
+}
 
 void Mesh::SetVertices(std::span<const Vector3> positions) {
     positions_.assign(positions.begin(), positions.end());
@@ -57,7 +59,8 @@ DeviceBuffer Mesh::Upload() {
                                      [&](std::uint32_t index) { return index < positions_.size(); });
     valid_ = inRange && !indices_.empty() && indices_.size() % 3 == 0;
     if (!valid_) {
-        if (!indices_.empty()) Log::Warning("A mesh was not drawn: its indices do not form triangles over its vertices");
+        if (!indices_.empty())
+            Log::Warning("A mesh was not drawn: its indices do not form triangles over its vertices");
         return 0;
     }
     packed_.resize(positions_.size());

@@ -15,7 +15,9 @@ public:
     bool DrawsPixels() const override { return false; }
     bool HasWindow() const override { return false; }
 
-    DeviceTexture CreateTexture(const TextureDescription&, std::span<const std::uint8_t>) override { return Next(); }
+    DeviceTexture CreateTexture(const TextureDescription&, std::span<const std::uint8_t>) override {
+        return Next();
+    }
     void UpdateTexture(DeviceTexture, const TextureDescription&, std::span<const std::uint8_t>) override {}
     void SetSampling(DeviceTexture, FilterMode, WrapMode) override {}
     void DestroyTexture(DeviceTexture) override {}

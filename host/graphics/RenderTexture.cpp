@@ -4,12 +4,15 @@
 
 namespace Quillane::Host {
 
-RenderTexture::RenderTexture(std::shared_ptr<GraphicsDevice> device, int width, int height, TextureFormat format)
+RenderTexture::RenderTexture(std::shared_ptr<GraphicsDevice> device, int width, int height,
+                             TextureFormat format)
     : Texture(std::move(device), {width, height, format, FilterMode::Bilinear, WrapMode::Clamp}, {}) {
     target_ = device_->CreateTarget(handle_);
 }
 
-RenderTexture::~RenderTexture() { device_->DestroyTarget(target_); }
+RenderTexture::~RenderTexture() {
+    device_->DestroyTarget(target_);
+}
 
 std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, TextureFormat format) {
     return std::make_shared<RenderTexture>(Graphics::Require().SharedDevice(), width, height, format);

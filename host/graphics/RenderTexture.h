@@ -16,7 +16,8 @@ public:
     ~RenderTexture() override;
 
     // On the current graphics' device.
-    static std::shared_ptr<RenderTexture> Create(int width, int height, TextureFormat format = TextureFormat::RGBA8);
+    static std::shared_ptr<RenderTexture> Create(int width, int height,
+                                                 TextureFormat format = TextureFormat::RGBA8);
     // From the current graphics' pool of temporaries (see RenderTexturePool).
     static std::shared_ptr<RenderTexture> GetTemporary(int width, int height,
                                                        TextureFormat format = TextureFormat::RGBA8);

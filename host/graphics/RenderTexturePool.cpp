@@ -13,9 +13,10 @@ std::shared_ptr<RenderTexture> RenderTexturePool::Get(int width, int height, Tex
     }
     width = std::min(width, MaxSize);
     height = std::min(height, MaxSize);
-    const auto match = std::find_if(free_.begin(), free_.end(), [&](const std::shared_ptr<RenderTexture>& texture) {
-        return texture->Width() == width && texture->Height() == height && texture->Format() == format;
-    });
+    const auto match =
+        std::find_if(free_.begin(), free_.end(), [&](const std::shared_ptr<RenderTexture>& texture) {
+            return texture->Width() == width && texture->Height() == height && texture->Format() == format;
+        });
     std::shared_ptr<RenderTexture> texture;
     if (match != free_.end()) {
         texture = *match;

@@ -8,15 +8,16 @@
 
 namespace Quillane::Host {
 
-void SceneRenderer::Draw(const Camera& camera, std::span<SpriteRenderer* const> renderers, GraphicsDevice& device,
-                         DeviceTexture white, DeviceTexture black) {
+void SceneRenderer::Draw(const Camera& camera, std::span<SpriteRenderer* const> renderers,
+                         GraphicsDevice& device, DeviceTexture white, DeviceTexture black) {
     items_.clear();
     order_.clear();
     const Matrix4x4 view = camera.WorldToCameraMatrix();
     const std::uint32_t mask = camera.CullingMask();
     for (SpriteRenderer* renderer : renderers) {
         const GameObject& object = renderer->Object();
-        if (!object.ActiveInHierarchy() || !((mask >> object.Layer()) & 1u) || !renderer->GetMaterial()) continue;
+        if (!object.ActiveInHierarchy() || !((mask >> object.Layer()) & 1u) || !renderer->GetMaterial())
+            continue;
         const Matrix4x4 world = object.GetTransform().LocalToWorldMatrix();
         const float viewZ = view.MultiplyPoint({world.At(0, 3), world.At(1, 3), world.At(2, 3)}).z;
         items_.push_back({viewZ, renderer->Sequence(), renderer, world});

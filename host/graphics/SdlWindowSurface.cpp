@@ -38,8 +38,12 @@ SdlWindowSurface::~SdlWindowSurface() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlWindowSurface::Swap() { SDL_GL_SwapWindow(window_); }
+void SdlWindowSurface::Swap() {
+    SDL_GL_SwapWindow(window_);
+}
 
-void SdlWindowSurface::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+void SdlWindowSurface::DrawableSize(int& width, int& height) const {
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+}
 
 }  // namespace Quillane::Host

@@ -10,7 +10,8 @@ namespace Quillane::Host {
 namespace {
 
 // The source with the keywords' defines placed right after its "#version" line.
-std::string WithDefines(const std::string& source, const std::vector<std::string>& keywords, std::uint64_t mask) {
+std::string WithDefines(const std::string& source, const std::vector<std::string>& keywords,
+                        std::uint64_t mask) {
     std::string defines;
     for (std::size_t i = 0; i < keywords.size(); ++i) {
         if (mask & (std::uint64_t{1} << i)) defines += "#define " + keywords[i] + " 1\n";
@@ -66,10 +67,15 @@ void Shader::Parse(std::string_view source) {
             if (!(words >> type >> property.name)) continue;
             property.type = ParseType(type, name_);
             switch (property.type) {
-                case PropertyType::Int: words >> property.intValue; property.value.x = static_cast<float>(property.intValue); break;
+                case PropertyType::Int:
+                    words >> property.intValue;
+                    property.value.x = static_cast<float>(property.intValue);
+                    break;
                 case PropertyType::Float: words >> property.value.x; break;
                 case PropertyType::Color:
-                case PropertyType::Vector: words >> property.value.x >> property.value.y >> property.value.z >> property.value.w; break;
+                case PropertyType::Vector:
+                    words >> property.value.x >> property.value.y >> property.value.z >> property.value.w;
+                    break;
                 case PropertyType::Texture: {
                     std::string which;
                     words >> which;

@@ -28,7 +28,9 @@ bool IsNameCharacter(char c) {
 ShaderLibrary::ShaderLibrary(std::shared_ptr<GraphicsDevice> device)
     : device_(std::move(device)), directory_(DefaultDirectory()) {}
 
-std::string ShaderLibrary::DefaultDirectory() { return QUILLANE_SHADER_DIR; }
+std::string ShaderLibrary::DefaultDirectory() {
+    return QUILLANE_SHADER_DIR;
+}
 
 void ShaderLibrary::SetDirectory(std::string directory) {
     directory_ = std::move(directory);
@@ -72,7 +74,8 @@ std::shared_ptr<Shader> ShaderLibrary::Load(const std::string& name) {
     std::optional<std::string> vertex = ReadFile(base + ".vert.glsl");
     if (!vertex) vertex = ReadFile(directory_ + "/Sprite.vert.glsl");
     if (!vertex) {
-        Log::Error("Shader \"" + name + "\" has no vertex stage and " + directory_ + "/Sprite.vert.glsl is missing");
+        Log::Error("Shader \"" + name + "\" has no vertex stage and " + directory_ +
+                   "/Sprite.vert.glsl is missing");
         return nullptr;
     }
     try {

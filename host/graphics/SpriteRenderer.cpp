@@ -29,7 +29,9 @@ void SpriteRenderer::SetSprite(Sprite sprite) {
     quadDirty_ = true;
 }
 
-void SpriteRenderer::SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
+void SpriteRenderer::SetMesh(std::shared_ptr<Mesh> mesh) {
+    mesh_ = std::move(mesh);
+}
 
 void SpriteRenderer::SetColor(Color color) {
     if (color == color_) return;
@@ -62,8 +64,8 @@ void SpriteRenderer::RebuildQuad() {
     quadDirty_ = false;
     if (!quad_) quad_ = std::make_shared<Mesh>(graphics_->SharedDevice());
     const Bounds b = LocalBounds();
-    const std::array<Vector3, 4> positions{{{b.min.x, b.min.y, 0}, {b.min.x, b.max.y, 0}, {b.max.x, b.min.y, 0},
-                                            {b.max.x, b.max.y, 0}}};
+    const std::array<Vector3, 4> positions{
+        {{b.min.x, b.min.y, 0}, {b.min.x, b.max.y, 0}, {b.max.x, b.min.y, 0}, {b.max.x, b.max.y, 0}}};
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     if (sprite_->texture) {
         const auto tw = static_cast<float>(sprite_->texture->Width());
@@ -83,7 +85,8 @@ void SpriteRenderer::RebuildQuad() {
     quad_->SetTriangles(indices);
 }
 
-bool SpriteRenderer::Prepare(DrawCall& call, const Matrix4x4& matrix, DeviceTexture white, DeviceTexture black) {
+bool SpriteRenderer::Prepare(DrawCall& call, const Matrix4x4& matrix, DeviceTexture white,
+                             DeviceTexture black) {
     if (!material_ || !graphics_) return false;
     Mesh* mesh = mesh_.get();
     const Texture* mainTexture = nullptr;

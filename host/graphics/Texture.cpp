@@ -13,7 +13,9 @@ Texture::Texture(std::shared_ptr<GraphicsDevice> device, TextureDescription desc
     handle_ = device_->CreateTexture(description_, rgba8);
 }
 
-Texture::~Texture() { device_->DestroyTexture(handle_); }
+Texture::~Texture() {
+    device_->DestroyTexture(handle_);
+}
 
 void Texture::CheckSize(int width, int height) {
     if (width < 1 || height < 1 || width > MaxSize || height > MaxSize) {

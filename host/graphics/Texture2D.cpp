@@ -10,7 +10,8 @@ Texture2D::Texture2D(std::shared_ptr<GraphicsDevice> device, int width, int heig
 
 std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, std::span<const std::uint8_t> rgba8,
                                              FilterMode filter, WrapMode wrap) {
-    return std::make_shared<Texture2D>(Graphics::Require().SharedDevice(), width, height, rgba8, filter, wrap);
+    return std::make_shared<Texture2D>(Graphics::Require().SharedDevice(), width, height, rgba8, filter,
+                                       wrap);
 }
 
 void Texture2D::SetPixels(std::span<const std::uint8_t> rgba8) {

@@ -12,8 +12,9 @@ namespace Quillane::Host {
 // A picture uploaded from RGBA8 bytes, bottom row first.
 class Texture2D final : public Texture {
 public:
-    Texture2D(std::shared_ptr<GraphicsDevice> device, int width, int height, std::span<const std::uint8_t> rgba8,
-              FilterMode filter = FilterMode::Bilinear, WrapMode wrap = WrapMode::Clamp);
+    Texture2D(std::shared_ptr<GraphicsDevice> device, int width, int height,
+              std::span<const std::uint8_t> rgba8, FilterMode filter = FilterMode::Bilinear,
+              WrapMode wrap = WrapMode::Clamp);
 
     // On the current graphics' device.
     static std::shared_ptr<Texture2D> Create(int width, int height, std::span<const std::uint8_t> rgba8,

@@ -5,9 +5,10 @@
 namespace Quillane::Player::Commands::Audio {
 
 const TypeInfo& PlayCommand::StaticType() {
-    static const TypeInfo type = RecordDeclaration<PlayCommand, Command>("Quillane.Player.Commands.Audio.PlayCommand")
-                                     .Field<&PlayCommand::name>("name")
-                                     .Build();
+    static const TypeInfo type =
+        RecordDeclaration<PlayCommand, Command>("Quillane.Player.Commands.Audio.PlayCommand")
+            .Field<&PlayCommand::name>("name")
+            .Build();
     return type;
 }
 
@@ -20,9 +21,10 @@ const TypeInfo& PlayAmbient::StaticType() {
 }
 
 const TypeInfo& PlayBGM::StaticType() {
-    static const TypeInfo type = RecordDeclaration<PlayBGM, PlayCommand>("Quillane.Player.Commands.Audio.PlayBGM")
-                                     .Field<&PlayBGM::fadeTime>("fadeTime")
-                                     .Build();
+    static const TypeInfo type =
+        RecordDeclaration<PlayBGM, PlayCommand>("Quillane.Player.Commands.Audio.PlayBGM")
+            .Field<&PlayBGM::fadeTime>("fadeTime")
+            .Build();
     return type;
 }
 
@@ -51,9 +53,10 @@ const TypeInfo& StopAllVoices::StaticType() {
 }
 
 const TypeInfo& StopAmbient::StaticType() {
-    static const TypeInfo type = RecordDeclaration<StopAmbient, Command>("Quillane.Player.Commands.Audio.StopAmbient")
-                                     .Field<&StopAmbient::fadeTime>("fadeTime")
-                                     .Build();
+    static const TypeInfo type =
+        RecordDeclaration<StopAmbient, Command>("Quillane.Player.Commands.Audio.StopAmbient")
+            .Field<&StopAmbient::fadeTime>("fadeTime")
+            .Build();
     return type;
 }
 

@@ -5,10 +5,10 @@
 namespace Quillane::Player::Commands::Experimental {
 
 const TypeInfo& TextBoxLeftMargin::StaticType() {
-    static const TypeInfo type =
-        RecordDeclaration<TextBoxLeftMargin, Command>("Quillane.Player.Commands.Experimental.TextBoxLeftMargin")
-            .Field<&TextBoxLeftMargin::value>("value")
-            .Build();
+    static const TypeInfo type = RecordDeclaration<TextBoxLeftMargin, Command>(
+                                     "Quillane.Player.Commands.Experimental.TextBoxLeftMargin")
+                                     .Field<&TextBoxLeftMargin::value>("value")
+                                     .Build();
     return type;
 }
 

@@ -5,8 +5,9 @@
 namespace Quillane::Player::Commands {
 
 const TypeInfo& Jump::StaticType() {
-    static const TypeInfo type =
-        RecordDeclaration<Jump, Command>("Quillane.Player.Commands.Jump").Field<&Jump::nextID>("nextID").Build();
+    static const TypeInfo type = RecordDeclaration<Jump, Command>("Quillane.Player.Commands.Jump")
+                                     .Field<&Jump::nextID>("nextID")
+                                     .Build();
     return type;
 }
 

@@ -5,30 +5,32 @@
 namespace Quillane::Player::Commands::QTE {
 
 const TypeInfo& Count::StaticType() {
-    static const TypeInfo type = RecordDeclaration<Count, BlockingCommand>("Quillane.Player.Commands.QTE.Count")
-                                     .Field<&Count::count>("count")
-                                     .Field<&Count::time>("time")
-                                     .Field<&Count::nextID>("nextID")
-                                     .Field<&Count::failID>("failID")
-                                     .Build();
+    static const TypeInfo type =
+        RecordDeclaration<Count, BlockingCommand>("Quillane.Player.Commands.QTE.Count")
+            .Field<&Count::count>("count")
+            .Field<&Count::time>("time")
+            .Field<&Count::nextID>("nextID")
+            .Field<&Count::failID>("failID")
+            .Build();
     return type;
 }
 
 const TypeInfo& Rythm::StaticType() {
-    static const TypeInfo type = RecordDeclaration<Rythm, BlockingCommand>("Quillane.Player.Commands.QTE.Rythm")
-                                     .Field<&Rythm::speed>("speed")
-                                     .Field<&Rythm::width>("width")
-                                     .Field<&Rythm::height>("height")
-                                     .Field<&Rythm::bkgImg>("bkgImg")
-                                     .Field<&Rythm::markX>("markX")
-                                     .Field<&Rythm::markImg>("markImg")
-                                     .Field<&Rythm::frames>("frames")
-                                     .Field<&Rythm::frameColor>("frameColor")
-                                     .Field<&Rythm::framePassColor>("framePassColor")
-                                     .Field<&Rythm::frameFailColor>("frameFailColor")
-                                     .Field<&Rythm::nextID>("nextID")
-                                     .Field<&Rythm::failID>("failID")
-                                     .Build();
+    static const TypeInfo type =
+        RecordDeclaration<Rythm, BlockingCommand>("Quillane.Player.Commands.QTE.Rythm")
+            .Field<&Rythm::speed>("speed")
+            .Field<&Rythm::width>("width")
+            .Field<&Rythm::height>("height")
+            .Field<&Rythm::bkgImg>("bkgImg")
+            .Field<&Rythm::markX>("markX")
+            .Field<&Rythm::markImg>("markImg")
+            .Field<&Rythm::frames>("frames")
+            .Field<&Rythm::frameColor>("frameColor")
+            .Field<&Rythm::framePassColor>("framePassColor")
+            .Field<&Rythm::frameFailColor>("frameFailColor")
+            .Field<&Rythm::nextID>("nextID")
+            .Field<&Rythm::failID>("failID")
+            .Build();
     return type;
 }
 

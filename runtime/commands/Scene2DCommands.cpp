@@ -5,10 +5,11 @@
 namespace Quillane::Player::Commands::Scene2D {
 
 const TypeInfo& AddObject::StaticType() {
-    static const TypeInfo type = RecordDeclaration<AddObject, Command>("Quillane.Player.Commands.Scene2D.AddObject")
-                                     .Field<&AddObject::objectID>("objectID")
-                                     .Field<&AddObject::descriptionID>("descriptionID")
-                                     .Build();
+    static const TypeInfo type =
+        RecordDeclaration<AddObject, Command>("Quillane.Player.Commands.Scene2D.AddObject")
+            .Field<&AddObject::objectID>("objectID")
+            .Field<&AddObject::descriptionID>("descriptionID")
+            .Build();
     return type;
 }
 
@@ -21,11 +22,12 @@ const TypeInfo& RemoveObject::StaticType() {
 }
 
 const TypeInfo& MoveObject::StaticType() {
-    static const TypeInfo type = RecordDeclaration<MoveObject, Command>("Quillane.Player.Commands.Scene2D.MoveObject")
-                                     .Field<&MoveObject::objectID>("objectID")
-                                     .Field<&MoveObject::time>("time")
-                                     .Field<&MoveObject::easing>("easing")
-                                     .Build();
+    static const TypeInfo type =
+        RecordDeclaration<MoveObject, Command>("Quillane.Player.Commands.Scene2D.MoveObject")
+            .Field<&MoveObject::objectID>("objectID")
+            .Field<&MoveObject::time>("time")
+            .Field<&MoveObject::easing>("easing")
+            .Build();
     return type;
 }
 
@@ -92,9 +94,10 @@ const TypeInfo& SetObjectColor::StaticType() {
 }
 
 const TypeInfo& FlipObject::StaticType() {
-    static const TypeInfo type = RecordDeclaration<FlipObject, Command>("Quillane.Player.Commands.Scene2D.FlipObject")
-                                     .Field<&FlipObject::objectID>("objectID")
-                                     .Build();
+    static const TypeInfo type =
+        RecordDeclaration<FlipObject, Command>("Quillane.Player.Commands.Scene2D.FlipObject")
+            .Field<&FlipObject::objectID>("objectID")
+            .Build();
     return type;
 }
 
@@ -155,10 +158,11 @@ const TypeInfo& SetObjectClickable::StaticType() {
 }
 
 const TypeInfo& MoveCamera::StaticType() {
-    static const TypeInfo type = RecordDeclaration<MoveCamera, Command>("Quillane.Player.Commands.Scene2D.MoveCamera")
-                                     .Field<&MoveCamera::time>("time")
-                                     .Field<&MoveCamera::easing>("easing")
-                                     .Build();
+    static const TypeInfo type =
+        RecordDeclaration<MoveCamera, Command>("Quillane.Player.Commands.Scene2D.MoveCamera")
+            .Field<&MoveCamera::time>("time")
+            .Field<&MoveCamera::easing>("easing")
+            .Build();
     return type;
 }
 
@@ -224,16 +228,17 @@ const TypeInfo& CameraColor::StaticType() {
 }
 
 const TypeInfo& Particles::StaticType() {
-    static const TypeInfo type = RecordDeclaration<Particles, Command>("Quillane.Player.Commands.Scene2D.Particles")
-                                     .Field<&Particles::path>("path")
-                                     .Field<&Particles::atlasPath>("atlasPath")
-                                     .Field<&Particles::emitter>("emitter")
-                                     .Field<&Particles::layer>("layer")
-                                     .Field<&Particles::x>("x")
-                                     .Field<&Particles::y>("y")
-                                     .Field<&Particles::scale>("scale")
-                                     .Field<&Particles::rotation>("rotation")
-                                     .Build();
+    static const TypeInfo type =
+        RecordDeclaration<Particles, Command>("Quillane.Player.Commands.Scene2D.Particles")
+            .Field<&Particles::path>("path")
+            .Field<&Particles::atlasPath>("atlasPath")
+            .Field<&Particles::emitter>("emitter")
+            .Field<&Particles::layer>("layer")
+            .Field<&Particles::x>("x")
+            .Field<&Particles::y>("y")
+            .Field<&Particles::scale>("scale")
+            .Field<&Particles::rotation>("rotation")
+            .Build();
     return type;
 }
 

@@ -117,7 +117,9 @@ public:
 };
 
 // Show (or, with outTransition, hide) the object with a transition effect.
-class ObjectTransition : public Command, public LegacyCommand, public std::enable_shared_from_this<ObjectTransition> {
+class ObjectTransition : public Command,
+                         public LegacyCommand,
+                         public std::enable_shared_from_this<ObjectTransition> {
     QUILLANE_RECORD()
 
 public:

@@ -5,11 +5,11 @@
 namespace Quillane::Player::Commands::SceneTransition {
 
 const TypeInfo& TransitionCommand::StaticType() {
-    static const TypeInfo type =
-        RecordDeclaration<TransitionCommand, Command>("Quillane.Player.Commands.SceneTransition.TransitionCommand")
-            .Field<&TransitionCommand::time>("time")
-            .Field<&TransitionCommand::easing>("easing")
-            .Build();
+    static const TypeInfo type = RecordDeclaration<TransitionCommand, Command>(
+                                     "Quillane.Player.Commands.SceneTransition.TransitionCommand")
+                                     .Field<&TransitionCommand::time>("time")
+                                     .Field<&TransitionCommand::easing>("easing")
+                                     .Build();
     return type;
 }
 
@@ -40,13 +40,15 @@ const TypeInfo& Mask::StaticType() {
 
 const TypeInfo& PageCurl::StaticType() {
     static const TypeInfo type =
-        RecordDeclaration<PageCurl, TransitionCommand>("Quillane.Player.Commands.SceneTransition.PageCurl").Build();
+        RecordDeclaration<PageCurl, TransitionCommand>("Quillane.Player.Commands.SceneTransition.PageCurl")
+            .Build();
     return type;
 }
 
 const TypeInfo& WaterDrop::StaticType() {
     static const TypeInfo type =
-        RecordDeclaration<WaterDrop, TransitionCommand>("Quillane.Player.Commands.SceneTransition.WaterDrop").Build();
+        RecordDeclaration<WaterDrop, TransitionCommand>("Quillane.Player.Commands.SceneTransition.WaterDrop")
+            .Build();
     return type;
 }
 

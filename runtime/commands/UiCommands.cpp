@@ -14,7 +14,8 @@ const TypeInfo& Text::StaticType() {
 }
 
 const TypeInfo& HideText::StaticType() {
-    static const TypeInfo type = RecordDeclaration<HideText, Command>("Quillane.Player.Commands.UI.HideText").Build();
+    static const TypeInfo type =
+        RecordDeclaration<HideText, Command>("Quillane.Player.Commands.UI.HideText").Build();
     return type;
 }
 
@@ -27,12 +28,13 @@ const TypeInfo& WaitInput::StaticType() {
 }
 
 const TypeInfo& Choice::StaticType() {
-    static const TypeInfo type = RecordDeclaration<Choice, BlockingCommand>("Quillane.Player.Commands.UI.Choice")
-                                     .Field<&Choice::condition>("condition")
-                                     .Field<&Choice::nextID>("nextID")
-                                     .Property<&Choice::text, &Choice::SetText>("text")
-                                     .Property<&Choice::purchaseID, &Choice::SetPurchaseID>("purchaseID")
-                                     .Build();
+    static const TypeInfo type =
+        RecordDeclaration<Choice, BlockingCommand>("Quillane.Player.Commands.UI.Choice")
+            .Field<&Choice::condition>("condition")
+            .Field<&Choice::nextID>("nextID")
+            .Property<&Choice::text, &Choice::SetText>("text")
+            .Property<&Choice::purchaseID, &Choice::SetPurchaseID>("purchaseID")
+            .Build();
     return type;
 }
 
@@ -43,10 +45,11 @@ const TypeInfo& PremiumChoice::StaticType() {
 }
 
 const TypeInfo& Popup::StaticType() {
-    static const TypeInfo type = RecordDeclaration<Popup, BlockingCommand>("Quillane.Player.Commands.UI.Popup")
-                                     .Field<&Popup::title>("title")
-                                     .Field<&Popup::text>("text")
-                                     .Build();
+    static const TypeInfo type =
+        RecordDeclaration<Popup, BlockingCommand>("Quillane.Player.Commands.UI.Popup")
+            .Field<&Popup::title>("title")
+            .Field<&Popup::text>("text")
+            .Build();
     return type;
 }
 

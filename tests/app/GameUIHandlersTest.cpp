@@ -19,7 +19,8 @@ namespace {
 using Player::Commands::UI::ChapterEnd;
 using Player::Commands::UI::PremiumChoice;
 
-std::shared_ptr<PremiumChoice> Premium(std::string id, std::string text, std::string nextID, std::string purchaseID) {
+std::shared_ptr<PremiumChoice> Premium(std::string id, std::string text, std::string nextID,
+                                       std::string purchaseID) {
     auto choice = Make<PremiumChoice>(std::move(id), 0);
     choice->SetText(std::move(text));
     choice->nextID = std::move(nextID);
@@ -58,7 +59,9 @@ TEST_F(GameUIHandlersTest, EachSavePointIsSavedWithoutTheNameAndThenTheBacklog) 
 }
 
 TEST_F(GameUIHandlersTest, ChapterEndIsTheSavePointThenTheAppTakesOver) {
-    PutChapter(ChapterBuilder("ch").State("A", {Line("a1", 0, "", "Last line."), Make<ChapterEnd>("fin", 0)}).Build());
+    PutChapter(ChapterBuilder("ch")
+                   .State("A", {Line("a1", 0, "", "Last line."), Make<ChapterEnd>("fin", 0)})
+                   .Build());
     std::vector<std::string> ended;
     handlers.onChapterEnd = [&](std::string_view id) {
         ended.emplace_back(id);
@@ -84,10 +87,11 @@ TEST_F(GameUIHandlersTest, PremiumChoiceIsPaidOrRefused) {
         SCOPED_TRACE(c.rubies);
         wallet = Player::DramaApp::RubyWallet(c.rubies);
         store.Delete(Player::DramaApp::SaveKeeper::kName);
-        PutChapter(ChapterBuilder("ch")
-                       .State("A", {Choose("plain", 0, "Walk", "B", "1 == 2"), Premium("gold", "Fly", "B", "")})
-                       .State("B", {Line("b1", 0, "", "Flown.")})
-                       .Build());
+        PutChapter(
+            ChapterBuilder("ch")
+                .State("A", {Choose("plain", 0, "Walk", "B", "1 == 2"), Premium("gold", "Fly", "B", "")})
+                .State("B", {Line("b1", 0, "", "Flown.")})
+                .Build());
         std::vector<std::string> refusals;
         handlers.onPurchaseRefused = [&](std::string_view message) { refusals.emplace_back(message); };
         ASSERT_EQ(Start(), std::nullopt);
@@ -127,7 +131,7 @@ TEST(RubyWalletTest, PricesAndPurchases) {
         std::int32_t rubiesAfter;
     };
     const Step steps[] = {
-        {"choice_ch_0_0", Purchase::Free, 3}, {"gold", Purchase::Bought, 2},        {"gold", Purchase::Free, 2},
+        {"choice_ch_0_0", Purchase::Free, 3},  {"gold", Purchase::Bought, 2},  {"gold", Purchase::Free, 2},
         {"silver", Purchase::TooFewRubies, 2}, {"unknown", Purchase::Free, 2},
     };
     for (const Step& step : steps) {

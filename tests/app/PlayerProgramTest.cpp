@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <optional>
-#include <span>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,17 +43,20 @@ class PlayerProgramTest : public ::testing::Test {
 protected:
     // The player on story with a script of these lines (or the test's own script file),
     // keeping its data in the test's folder.
-    ProgramRun Play(const std::string& story, const std::string& script, const std::string& options = "--transcript") {
+    ProgramRun Play(const std::string& story, const std::string& script,
+                    const std::string& options = "--transcript") {
         const fs::path scriptPath = dir.Path() / "script.txt";
         std::ofstream(scriptPath) << script;
         return PlayWith(story, scriptPath, options);
     }
-    ProgramRun PlayWith(const std::string& story, const fs::path& script, const std::string& options = "--transcript") {
+    ProgramRun PlayWith(const std::string& story, const fs::path& script,
+                        const std::string& options = "--transcript") {
         const fs::path out = dir.Path() / "out.txt";
         const fs::path err = dir.Path() / "err.txt";
-        const std::string command = std::string(PLAYER_PROGRAM) + " '" + story + "' --script '" + script.string() +
-                                    "' --data-dir '" + (dir.Path() / "data").string() + "' " + options + " >'" +
-                                    out.string() + "' 2>'" + err.string() + "' </dev/null";
+        const std::string command = std::string(PLAYER_PROGRAM) + " '" + story + "' --script '" +
+                                    script.string() + "' --data-dir '" + (dir.Path() / "data").string() +
+                                    "' " + options + " >'" + out.string() + "' 2>'" + err.string() +
+                                    "' </dev/null";
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(out), ReadText(err)};
     }
@@ -87,10 +90,12 @@ TEST_F(PlayerProgramTest, ScriptedRunsGiveTheExpectedTranscripts) {
 TEST_F(PlayerProgramTest, PricesFromAFileChangeWhatAChoiceCosts) {
     std::ofstream(dir.Path() / "prices.json") << R"({"demo_golden_lamp": 7, "choice_chapter-1_0_0": 2})";
     const ProgramRun run = Play(DEMO_STORY_DIR, "tap\ntap\ntap\n",
-                         "--transcript --prices '" + (dir.Path() / "prices.json").string() + "'");
+                                "--transcript --prices '" + (dir.Path() / "prices.json").string() + "'");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("CHOICE 1 Climb the stairs with a lamp [price 2]\nCHOICE 2 Light the golden lamp [price 7]\n"),
-              std::string::npos)
+    EXPECT_NE(
+        run.out.find(
+            "CHOICE 1 Climb the stairs with a lamp [price 2]\nCHOICE 2 Light the golden lamp [price 7]\n"),
+        std::string::npos)
         << run.out;
 }
 
@@ -100,12 +105,14 @@ TEST_F(PlayerProgramTest, ASecondRunResumesFromTheSavedPoint) {
     const ProgramRun first = Play(DEMO_STORY_DIR, "tap\n");
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(first.out,
-              "TEXT Mira: The lighthouse lamp has gone dark again, Sam.\nTEXT Mira: I count 3 spare lamps in the crate.\n");
+              "TEXT Mira: The lighthouse lamp has gone dark again, Sam.\nTEXT Mira: I count 3 spare lamps in "
+              "the crate.\n");
 
     const ProgramRun second = Play(DEMO_STORY_DIR, "tap\n");
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_EQ(second.out,
-              "TEXT Mira: I count 3 spare lamps in the crate.\nTEXT The wind pulls at your coat. Someone has to go up.\n");
+              "TEXT Mira: I count 3 spare lamps in the crate.\nTEXT The wind pulls at your coat. Someone has "
+              "to go up.\n");
 
     // A run that fails on bad input leaves the save alone.
     EXPECT_EQ(Play(DEMO_STORY_DIR, "", "--transcript --chapter 9").status, 1);
@@ -179,8 +186,9 @@ TEST_F(PlayerProgramTest, BadInputIsOneLineAndStatusOne) {
 
 TEST_F(PlayerProgramTest, AWindowNeedsADisplay) {
     const fs::path err = dir.Path() / "err.txt";
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(PLAYER_PROGRAM) +
-                                " '" + DEMO_STORY_DIR + "' --window --data-dir '" + (dir.Path() / "data").string() +
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                                std::string(PLAYER_PROGRAM) + " '" + DEMO_STORY_DIR +
+                                "' --window --data-dir '" + (dir.Path() / "data").string() +
                                 "' >/dev/null 2>'" + err.string() + "' </dev/null";
     const int status = std::system(command.c_str());
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
@@ -190,11 +198,13 @@ TEST_F(PlayerProgramTest, AWindowNeedsADisplay) {
 TEST_F(PlayerProgramTest, PlayingWithoutAScriptNeedsATerminal) {
     const fs::path err = dir.Path() / "err.txt";
     const std::string command = std::string(PLAYER_PROGRAM) + " '" + DEMO_STORY_DIR + "' --data-dir '" +
-                                (dir.Path() / "data").string() + "' >/dev/null 2>'" + err.string() + "' </dev/null";
+                                (dir.Path() / "data").string() + "' >/dev/null 2>'" + err.string() +
+                                "' </dev/null";
     const int status = std::system(command.c_str());
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
-    EXPECT_EQ(ReadText(err),
-              "quillane-player: the interactive player needs a terminal; use --script FILE to play without one\n");
+    EXPECT_EQ(
+        ReadText(err),
+        "quillane-player: the interactive player needs a terminal; use --script FILE to play without one\n");
     EXPECT_FALSE(fs::exists(dir.Path() / "data"));
 }
 
@@ -203,7 +213,8 @@ TEST_F(PlayerProgramTest, PlayingWithoutAScriptNeedsATerminal) {
 // music.
 TEST_F(PlayerProgramTest, SoundCanBeCapturedToAWavFile) {
     const fs::path wav = dir.Path() / "sound.wav";
-    const ProgramRun run = PlayWith(DEMO_STORY_DIR, TestFile("demo.script"), "--audio-out '" + wav.string() + "'");
+    const ProgramRun run =
+        PlayWith(DEMO_STORY_DIR, TestFile("demo.script"), "--audio-out '" + wav.string() + "'");
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string bytes = ReadText(wav);
     ASSERT_GE(bytes.size(), 44u);
@@ -230,7 +241,8 @@ std::optional<Player::DecodedPicture> ReadPng(const fs::path& path) {
 // The RGB of pixel (x, y), bottom row first.
 std::array<int, 3> Pixel(const Player::DecodedPicture& picture, int x, int y) {
     const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) +
-                            static_cast<std::size_t>(x)) * 4;
+                            static_cast<std::size_t>(x)) *
+                           4;
     return {picture.pixels.at(at), picture.pixels.at(at + 1), picture.pixels.at(at + 2)};
 }
 
@@ -243,8 +255,8 @@ void ExpectNear(std::array<int, 3> got, std::array<int, 3> want, const char* wha
 // (240, 160) to (480, 640).
 TEST_F(PlayerProgramTest, AScreenshotShowsTheHarbourAndMira) {
     const fs::path shot = dir.Path() / "shot.png";
-    const ProgramRun run = Play(DEMO_STORY_DIR, "wait 3\n",
-                                "--transcript --size 360x640 --screenshot '" + shot.string() + "'");
+    const ProgramRun run =
+        Play(DEMO_STORY_DIR, "wait 3\n", "--transcript --size 360x640 --screenshot '" + shot.string() + "'");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto screen = ReadPng(shot);
     const auto harbour = ReadPng(fs::path(DEMO_STORY_DIR) / "harbour.png");
@@ -264,11 +276,13 @@ TEST_F(PlayerProgramTest, AScreenshotShowsTheHarbourAndMira) {
 // none left out, over the three seconds the script waits and more.
 TEST_F(PlayerProgramTest, FramesGoIntoAFolderEveryKthFrame) {
     const fs::path frames = dir.Path() / "frames";
-    const ProgramRun run = Play(DEMO_STORY_DIR, "wait 3\n",
-                                "--transcript --size 90x160 --frames '" + frames.string() + "' --frame-every 10");
+    const ProgramRun run =
+        Play(DEMO_STORY_DIR, "wait 3\n",
+             "--transcript --size 90x160 --frames '" + frames.string() + "' --frame-every 10");
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(frames)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(frames))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     ASSERT_GE(names.size(), 9u);
     ASSERT_LE(names.size(), 20u);
@@ -289,7 +303,7 @@ TEST_F(PlayerProgramTest, AStoryInAZipArchivePlays) {
     zip_t* archive = zip_open(archivePath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     ASSERT_NE(archive, nullptr);
     std::vector<std::string> contents;
-    const char* const names[] = {"drama.bin",  "chapter-1.bin",     "scene-1.bin",   "harbour.png",  "mira.png",
+    const char* const names[] = {"drama.bin", "chapter-1.bin",     "scene-1.bin",   "harbour.png", "mira.png",
                                  "waves.ogg", "harbour-theme.ogg", "mira-call.ogg", "beacon.mp4"};
     contents.reserve(std::size(names));
     for (const char* name : names) {

@@ -8,8 +8,11 @@
 namespace Quillane::Testing {
 
 StoryAppFixture::StoryAppFixture()
-    : store(folder.Path()), saves(store), content(AddModule<Player::Content>("Content")),
-      general(AddModule<Player::General>("General")), ui(journal, host.GetClock()) {
+    : store(folder.Path()),
+      saves(store),
+      content(AddModule<Player::Content>("Content")),
+      general(AddModule<Player::General>("General")),
+      ui(journal, host.GetClock()) {
     host.SetInputSource([this](Host::Input& input) {
         if (tapPending_) {
             tapPending_ = false;

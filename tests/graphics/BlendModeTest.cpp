@@ -23,28 +23,52 @@ struct Mode {
     std::function<float(float s, float d)> expected;
 };
 
-float Quadratic(float k, float d) { return (1 - k) * d + k * d * d; }
+float Quadratic(float k, float d) {
+    return (1 - k) * d + k * d * d;
+}
 
 const std::vector<Mode>& Modes() {
     static const std::vector<Mode> modes{
         {"Normal", {"", 5, 10, 0}, std::nullopt, [](float s, float) { return s; }},
         {"Darken", {"BLEND_DARKEN", 1, 1, 3}, std::nullopt, [](float s, float d) { return std::min(s, d); }},
         {"Multiply", {"BLEND_MULTIPLY", 2, 10, 0}, std::nullopt, [](float s, float d) { return s * d; }},
-        {"ColorBurn", {"BLEND_COLOR_BURN", 1, 6, 0}, std::nullopt, [](float s, float d) { return 1 - (1 - d) / s; }},
-        {"LinearBurn", {"BLEND_LINEAR_BURN", 1, 1, 0}, std::nullopt, [](float s, float d) { return s + d - 1; }},
-        {"Lighten", {"BLEND_LIGHTEN", 1, 1, 4}, std::nullopt, [](float s, float d) { return std::max(s, d); }},
+        {"ColorBurn",
+         {"BLEND_COLOR_BURN", 1, 6, 0},
+         std::nullopt,
+         [](float s, float d) { return 1 - (1 - d) / s; }},
+        {"LinearBurn",
+         {"BLEND_LINEAR_BURN", 1, 1, 0},
+         std::nullopt,
+         [](float s, float d) { return s + d - 1; }},
+        {"Lighten",
+         {"BLEND_LIGHTEN", 1, 1, 4},
+         std::nullopt,
+         [](float s, float d) { return std::max(s, d); }},
         {"Screen", {"BLEND_MULTIPLY", 1, 6, 0}, std::nullopt, [](float s, float d) { return s + d - s * d; }},
-        {"ColorDodge", {"BLEND_COLOR_DODGE", 2, 0, 0}, std::nullopt, [](float s, float d) { return d / (1 - s); }},
+        {"ColorDodge",
+         {"BLEND_COLOR_DODGE", 2, 0, 0},
+         std::nullopt,
+         [](float s, float d) { return d / (1 - s); }},
         {"LinearDodge", {"", 5, 1, 0}, std::nullopt, [](float s, float d) { return s + d; }},
-        {"Overlay", {"BLEND_OVERLAY", 2, 2, 0}, Pass{"BLEND_OVERLAY2", 2, 0, 0},
+        {"Overlay",
+         {"BLEND_OVERLAY", 2, 2, 0},
+         Pass{"BLEND_OVERLAY2", 2, 0, 0},
          [](float s, float d) { return Quadratic(2 - 4 * s, d); }},
-        {"SoftLight", {"BLEND_SOFT_LIGHT", 2, 2, 0}, Pass{"BLEND_SOFT_LIGHT2", 2, 0, 0},
+        {"SoftLight",
+         {"BLEND_SOFT_LIGHT", 2, 2, 0},
+         Pass{"BLEND_SOFT_LIGHT2", 2, 0, 0},
          [](float s, float d) { return Quadratic(1 - 2 * s, d); }},
-        {"HardLight", {"BLEND_HARD_LIGHT", 1, 1, 0}, Pass{"BLEND_HARD_LIGHT2", 2, 0, 0},
+        {"HardLight",
+         {"BLEND_HARD_LIGHT", 1, 1, 0},
+         Pass{"BLEND_HARD_LIGHT2", 2, 0, 0},
          [](float s, float d) { return s < 0.5f ? 2 * s * d : 1 - 2 * (1 - s) * (1 - d); }},
-        {"VividLight", {"BLEND_VIVID_LIGHT", 2, 0, 0}, Pass{"BLEND_VIVID_LIGHT2", 1, 6, 0},
+        {"VividLight",
+         {"BLEND_VIVID_LIGHT", 2, 0, 0},
+         Pass{"BLEND_VIVID_LIGHT2", 1, 6, 0},
          [](float s, float d) { return s < 0.5f ? 1 - (1 - d) / (2 * s) : d / (2 - 2 * s); }},
-        {"LinearLight", {"BLEND_LINEAR_LIGHT", 1, 1, 0}, Pass{"BLEND_LINEAR_LIGHT2", 1, 1, 2},
+        {"LinearLight",
+         {"BLEND_LINEAR_LIGHT", 1, 1, 0},
+         Pass{"BLEND_LINEAR_LIGHT2", 1, 1, 2},
          [](float s, float d) { return d + 2 * s - 1; }},
     };
     return modes;
@@ -92,7 +116,9 @@ TEST_F(BlendModeTest, EveryModeMatchesItsFormulaUnclampedInAHalfTarget) {
 TEST_F(BlendModeTest, OverlayMeetsTheTrueOverlayAtTheEndsAndMiddle) {
     const Mode& overlay = Modes()[9];
     ASSERT_STREQ(overlay.name, "Overlay");
-    const auto trueOverlay = [](float s, float d) { return d < 0.5f ? 2 * s * d : 1 - 2 * (1 - s) * (1 - d); };
+    const auto trueOverlay = [](float s, float d) {
+        return d < 0.5f ? 2 * s * d : 1 - 2 * (1 - s) * (1 - d);
+    };
     for (const float d : {0.0f, 0.5f, 1.0f}) {
         const Color pixel = Blend(overlay, {0.2f, 0.7f, 0.45f, 1}, {d, d, d, 1}, TextureFormat::RGBAHalf);
         EXPECT_NEAR(pixel.r, trueOverlay(0.2f, d), 0.01f) << "d " << d;
@@ -106,9 +132,11 @@ TEST_F(BlendModeTest, EightBitTargetsStillBlendThroughHalfFloat) {
         float s, d, expected;
     };
     // Each passes through a value outside 0..1 that an 8-bit target would clamp first.
-    for (const Row row : {Row{4, 0.75f, 0.5f, 0.25f}, Row{7, 0.5f, 0.25f, 0.5f}, Row{3, 0.8f, 0.5f, 0.375f}}) {
+    for (const Row row :
+         {Row{4, 0.75f, 0.5f, 0.25f}, Row{7, 0.5f, 0.25f, 0.5f}, Row{3, 0.8f, 0.5f, 0.375f}}) {
         const Mode& mode = Modes()[row.mode];
-        const Color pixel = Blend(mode, {row.s, row.s, row.s, 1}, {row.d, row.d, row.d, 1}, TextureFormat::RGBA8);
+        const Color pixel =
+            Blend(mode, {row.s, row.s, row.s, 1}, {row.d, row.d, row.d, 1}, TextureFormat::RGBA8);
         EXPECT_NEAR(pixel.r, row.expected, 2.0f / 255.0f) << mode.name;
     }
 }
@@ -141,7 +169,8 @@ TEST_F(BlendModeTest, HalfAlphaNormalAndRawOperations) {
     };
     for (const Row& row : rows) {
         const Mode mode{row.what, row.pass, std::nullopt, nullptr};
-        const Color pixel = Blend(mode, {0.6f, 0.6f, 0.6f, row.alpha}, {0.2f, 0.2f, 0.2f, 1}, TextureFormat::RGBAHalf);
+        const Color pixel =
+            Blend(mode, {0.6f, 0.6f, 0.6f, row.alpha}, {0.2f, 0.2f, 0.2f, 1}, TextureFormat::RGBAHalf);
         EXPECT_NEAR(pixel.r, row.expected, 0.01f) << row.what;
     }
 }

@@ -8,7 +8,8 @@ namespace Quillane::Host::Testing {
 
 void GraphicsScene::SetUp() {
     try {
-        device = gpu_ ? std::shared_ptr<GraphicsDevice>(GlesDevice::CreateHeadless()) : std::make_shared<NullDevice>();
+        device = gpu_ ? std::shared_ptr<GraphicsDevice>(GlesDevice::CreateHeadless())
+                      : std::make_shared<NullDevice>();
         graphics = &Graphics::Install(context.Get(), device, 64, 64);
     } catch (const GraphicsError& error) {
         FAIL() << "The headless OpenGL ES device did not start, and pixel tests need it: " << error.what();
@@ -45,8 +46,9 @@ std::shared_ptr<Material> GraphicsScene::ImageMaterial() {
     return material;
 }
 
-SpriteRenderer& GraphicsScene::MakeQuad(const std::string& name, std::shared_ptr<Texture> texture, float x, float y,
-                                        float z, float w, float h, std::shared_ptr<Material> material) {
+SpriteRenderer& GraphicsScene::MakeQuad(const std::string& name, std::shared_ptr<Texture> texture, float x,
+                                        float y, float z, float w, float h,
+                                        std::shared_ptr<Material> material) {
     if (!texture) texture = G().WhiteTexture();
     GameObject& object = host.CreateObject(name);
     const Sprite sprite = Sprite::Whole(texture, {0, 0}, 1);

@@ -29,16 +29,18 @@ protected:
     Graphics& G() { return *graphics; }
     // A size × size RGBA8 (or half) target and a camera on it whose view maps world
     // x, y in 0..size onto its pixels one to one, looking along +z from z = -10.
-    Camera& MakeCamera(int size, TextureFormat format = TextureFormat::RGBA8, std::uint32_t mask = 0xFFFFFFFFu);
+    Camera& MakeCamera(int size, TextureFormat format = TextureFormat::RGBA8,
+                       std::uint32_t mask = 0xFFFFFFFFu);
     // A texture whose texel (x, y) (y from the bottom) has the bytes texel(x, y).
     std::shared_ptr<Texture2D> MakeTexture(int width, int height,
                                            const std::function<std::array<std::uint8_t, 4>(int, int)>& texel);
     std::shared_ptr<Material> ImageMaterial();
     // An image renderer: the texture (white when null) over [x, x + w) × [y, y + h) at z.
-    SpriteRenderer& MakeQuad(const std::string& name, std::shared_ptr<Texture> texture, float x, float y, float z,
-                             float w, float h, std::shared_ptr<Material> material = nullptr);
+    SpriteRenderer& MakeQuad(const std::string& name, std::shared_ptr<Texture> texture, float x, float y,
+                             float z, float w, float h, std::shared_ptr<Material> material = nullptr);
     // A w × h quad of one colour (material colour rgb, vertex alpha a), normal blending.
-    SpriteRenderer& MakeFlat(const std::string& name, float x, float y, float z, float w, float h, Color color);
+    SpriteRenderer& MakeFlat(const std::string& name, float x, float y, float z, float w, float h,
+                             Color color);
 
     // Pixel (x, y) of a read-back, bottom row first.
     static Color At(const std::vector<Color>& pixels, int width, int x, int y) {

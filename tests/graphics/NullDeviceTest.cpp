@@ -54,12 +54,20 @@ TEST_F(NullDeviceTest, RenderersLeaveWhenTheirObjectGoes) {
 }
 
 TEST_F(NullDeviceTest, BlendCodesMapToOurFactorsNeverPassedThrough) {
-    const std::array<BlendFactor, 11> factors{
-        BlendFactor::Zero,          BlendFactor::One,          BlendFactor::DstColor,        BlendFactor::SrcColor,
-        BlendFactor::OneMinusDstColor, BlendFactor::SrcAlpha,   BlendFactor::OneMinusSrcColor, BlendFactor::DstAlpha,
-        BlendFactor::OneMinusDstAlpha, BlendFactor::SrcAlphaSaturate, BlendFactor::OneMinusSrcAlpha};
+    const std::array<BlendFactor, 11> factors{BlendFactor::Zero,
+                                              BlendFactor::One,
+                                              BlendFactor::DstColor,
+                                              BlendFactor::SrcColor,
+                                              BlendFactor::OneMinusDstColor,
+                                              BlendFactor::SrcAlpha,
+                                              BlendFactor::OneMinusSrcColor,
+                                              BlendFactor::DstAlpha,
+                                              BlendFactor::OneMinusDstAlpha,
+                                              BlendFactor::SrcAlphaSaturate,
+                                              BlendFactor::OneMinusSrcAlpha};
     for (int code = 0; code < 11; ++code) {
-        EXPECT_EQ(BlendCodes::Factor(code, BlendFactor::Zero), factors[static_cast<std::size_t>(code)]) << code;
+        EXPECT_EQ(BlendCodes::Factor(code, BlendFactor::Zero), factors[static_cast<std::size_t>(code)])
+            << code;
     }
     for (const int bad : {-1, 11, 0x0302, std::numeric_limits<int>::min()}) {
         EXPECT_EQ(BlendCodes::Factor(bad, BlendFactor::DstAlpha), BlendFactor::DstAlpha) << bad;
@@ -68,7 +76,8 @@ TEST_F(NullDeviceTest, BlendCodesMapToOurFactorsNeverPassedThrough) {
     const std::array<BlendOperation, 5> operations{BlendOperation::Add, BlendOperation::Subtract,
                                                    BlendOperation::ReverseSubtract, BlendOperation::Min,
                                                    BlendOperation::Max};
-    for (int code = 0; code < 5; ++code) EXPECT_EQ(BlendCodes::Operation(code), operations[static_cast<std::size_t>(code)]);
+    for (int code = 0; code < 5; ++code)
+        EXPECT_EQ(BlendCodes::Operation(code), operations[static_cast<std::size_t>(code)]);
     const BlendState state = BlendCodes::FromCodes(2, 0, 4);
     EXPECT_EQ(state.srcColor, BlendFactor::DstColor);
     EXPECT_EQ(state.dstColor, BlendFactor::Zero);
@@ -116,8 +125,11 @@ TEST_F(NullDeviceTest, FloatsReadAsIntsSaturate) {
     const struct {
         float value;
         int expected;
-    } rows[] = {{2.9f, 2}, {-2.9f, -2}, {1e20f, std::numeric_limits<int>::max()},
-                {-1e20f, std::numeric_limits<int>::min()}, {std::nanf(""), 0}};
+    } rows[] = {{2.9f, 2},
+                {-2.9f, -2},
+                {1e20f, std::numeric_limits<int>::max()},
+                {-1e20f, std::numeric_limits<int>::min()},
+                {std::nanf(""), 0}};
     for (const auto& row : rows) {
         material->SetFloat("_SrcBlend", row.value);
         EXPECT_EQ(material->GetInt("_SrcBlend"), row.expected) << row.value;

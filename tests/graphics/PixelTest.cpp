@@ -25,7 +25,8 @@ TEST_F(PixelTest, TexturedQuadLandsOnItsPixelsBottomRowFirst) {
     Camera& camera = MakeCamera(32);
     // Texel (x, y) carries its own coordinates; row 0 is the bottom one.
     auto texture = MakeTexture(4, 4, [](int x, int y) {
-        return std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(40 * x + 10), static_cast<std::uint8_t>(40 * y + 10), 200, 255};
+        return std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(40 * x + 10),
+                                           static_cast<std::uint8_t>(40 * y + 10), 200, 255};
     });
     MakeQuad("picture", texture, 8, 12, 0, 4, 4);
     camera.Render();
@@ -33,9 +34,11 @@ TEST_F(PixelTest, TexturedQuadLandsOnItsPixelsBottomRowFirst) {
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
             const bool inside = x >= 8 && x < 12 && y >= 12 && y < 16;
-            const Color expected = inside ? Color{(40 * (x - 8) + 10) / 255.0f, (40 * (y - 12) + 10) / 255.0f, 200 / 255.0f, 1}
-                                          : Color::Clear();
-            ExpectColor(At(pixels, 32, x, y), expected, 0.5f / 255.0f, "pixel " + std::to_string(x) + "," + std::to_string(y));
+            const Color expected =
+                inside ? Color{(40 * (x - 8) + 10) / 255.0f, (40 * (y - 12) + 10) / 255.0f, 200 / 255.0f, 1}
+                       : Color::Clear();
+            ExpectColor(At(pixels, 32, x, y), expected, 0.5f / 255.0f,
+                        "pixel " + std::to_string(x) + "," + std::to_string(y));
         }
     }
 }
@@ -103,13 +106,16 @@ TEST_F(PixelTest, SaturationKeywordMixesTowardsLuma) {
     const float grey = 0.299f * source.r + 0.587f * source.g + 0.114f * source.b;
     for (const Row row : {Row{true, 0}, Row{true, 0.5f}, Row{true, 1}, Row{false, 0}}) {
         Camera& camera = MakeCamera(32, TextureFormat::RGBAHalf);
-        auto texture = MakeTexture(1, 1, [](int, int) { return std::array<std::uint8_t, 4>{204, 102, 51, 255}; });
+        auto texture = MakeTexture(1, 1, [](int, int) {
+            return std::array<std::uint8_t, 4>{204, 102, 51, 255};
+        });
         SpriteRenderer& quad = MakeQuad("picture", texture, 0, 0, 0, 32, 32);
         if (row.keyword) quad.GetMaterial()->EnableKeyword("SATURATION");
         quad.GetMaterial()->SetFloat("_Saturation", row.saturation);
         camera.Render();
         const float s = row.keyword ? row.saturation : 1;
-        const Color expected{grey + (source.r - grey) * s, grey + (source.g - grey) * s, grey + (source.b - grey) * s, 1};
+        const Color expected{grey + (source.r - grey) * s, grey + (source.g - grey) * s,
+                             grey + (source.b - grey) * s, 1};
         ExpectColor(At(camera.TargetTexture()->ReadPixels(), 32, 5, 5), expected, ToleranceHalf,
                     "saturation " + std::to_string(row.saturation) + (row.keyword ? " on" : " off"));
         camera.Object().Destroy();
@@ -146,7 +152,8 @@ TEST_F(PixelTest, RenderTextureReadBackGivesEightBitSteps) {
     camera.Render();
     const auto pixels = camera.TargetTexture()->ReadPixels();
     ASSERT_EQ(pixels.size(), 32u * 32u);
-    for (const Color& c : pixels) ExpectColor(c, {128 / 255.0f, 64 / 255.0f, 1, 191 / 255.0f}, 0.5f / 255.0f, "clear");
+    for (const Color& c : pixels)
+        ExpectColor(c, {128 / 255.0f, 64 / 255.0f, 1, 191 / 255.0f}, 0.5f / 255.0f, "clear");
     auto texture = MakeTexture(2, 1, [](int x, int) {
         return std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(x ? 255 : 7), 9, 11, 13};
     });

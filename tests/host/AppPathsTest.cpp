@@ -24,18 +24,26 @@ TEST(AppPathsTest, FollowsTheXdgFoldersWithTheirFallbacks) {
         const char* cache;
     };
     const Case cases[] = {
-        {"home only", {{"HOME", "/home/reader"}}, "/home/reader/.local/share/quillane", "/home/reader/.cache/quillane"},
+        {"home only",
+         {{"HOME", "/home/reader"}},
+         "/home/reader/.local/share/quillane",
+         "/home/reader/.cache/quillane"},
         {"both XDG folders",
          {{"HOME", "/home/reader"}, {"XDG_DATA_HOME", "/data"}, {"XDG_CACHE_HOME", "/fast/cache"}},
          "/data/quillane",
          "/fast/cache/quillane"},
-        {"empty XDG values", {{"HOME", "/h"}, {"XDG_DATA_HOME", ""}, {"XDG_CACHE_HOME", ""}}, "/h/.local/share/quillane",
+        {"empty XDG values",
+         {{"HOME", "/h"}, {"XDG_DATA_HOME", ""}, {"XDG_CACHE_HOME", ""}},
+         "/h/.local/share/quillane",
          "/h/.cache/quillane"},
         {"relative XDG values are ignored",
          {{"HOME", "/h"}, {"XDG_DATA_HOME", "data"}, {"XDG_CACHE_HOME", "./cache"}},
          "/h/.local/share/quillane",
          "/h/.cache/quillane"},
-        {"XDG folders need no home", {{"XDG_DATA_HOME", "/d"}, {"XDG_CACHE_HOME", "/c"}}, "/d/quillane", "/c/quillane"},
+        {"XDG folders need no home",
+         {{"XDG_DATA_HOME", "/d"}, {"XDG_CACHE_HOME", "/c"}},
+         "/d/quillane",
+         "/c/quillane"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -39,8 +39,8 @@ TEST(ClockTest, RealTimeMeasuresAndClamps) {
     Clock clock;
     clock.UseRealTime([&] { return now; });
     struct Frame {
-        double wall;      // seconds since the previous frame on the wall clock
-        float expected;   // the frame's step
+        double wall;     // seconds since the previous frame on the wall clock
+        float expected;  // the frame's step
     };
     const std::vector<Frame> frames = {
         {0.010, 0.010f}, {0.050, 0.050f}, {2.0, Clock::kDefaultMaxDeltaTime}, {-1.0, 0.0f}, {0.020, 0.020f},

@@ -18,8 +18,12 @@ using Host::HttpMethod;
 using Host::HttpReply;
 using Host::HttpRequest;
 
-std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
-std::string Text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+std::vector<std::uint8_t> Bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+std::string Text(const std::vector<std::uint8_t>& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
 
 // A batch whose elements are maps carrying their API code under "id"; an empty code stands
 // for a nil element.
@@ -28,8 +32,10 @@ std::string Batch(const std::vector<std::map<std::string, std::string>>& element
     msgpack::packer<msgpack::sbuffer> packer(buffer);
     packer.pack_array(static_cast<std::uint32_t>(elements.size()));
     for (const auto& element : elements) {
-        if (element.empty()) packer.pack_nil();
-        else packer.pack(element);
+        if (element.empty())
+            packer.pack_nil();
+        else
+            packer.pack(element);
     }
     return std::string(buffer.data(), buffer.size());
 }
@@ -57,8 +63,9 @@ protected:
                     const std::string& secret = "fixture-client-secret") {
         HttpRequest request{HttpMethod::Post, server_.OauthUrl(), {}, {}};
         request.headers.Add("Content-Type", "application/x-www-form-urlencoded");
-        request.body = Bytes("grant_type=password&client_id=2&client_secret=" + secret + "&username=" + username +
-                             "&password=" + password + "&package_name=com.example.story&app_type_id=1&scope=%2A");
+        request.body =
+            Bytes("grant_type=password&client_id=2&client_secret=" + secret + "&username=" + username +
+                  "&password=" + password + "&package_name=com.example.story&app_type_id=1&scope=%2A");
         return Send(std::move(request));
     }
 
@@ -122,7 +129,8 @@ TEST_F(FixtureServerTest, BatchGetsEveryAnswerKeyedByCode) {
     server_.SetReply("050001", Pack(std::map<std::string, int>{{"point", 5}, {"ticket", 2}}));
     server_.SetHandler("020001", [](const msgpack::object& request) {
         const auto fields = request.as<std::map<std::string, std::string>>();
-        return std::optional<PackedValue>(Pack(std::map<std::string, std::string>{{"title", fields.at("package_name")}}));
+        return std::optional<PackedValue>(
+            Pack(std::map<std::string, std::string>{{"title", fields.at("package_name")}}));
     });
     server_.SetHandler("050004", [](const msgpack::object&) { return std::optional<PackedValue>(); });
 
@@ -211,13 +219,15 @@ TEST_F(FixtureServerTest, FaultSwitchesHitTheirCodeAsOftenAsAsked) {
         {"X-Status 2", fault([](FixtureFault& f) { f.xStatus = 2; }), false, 200, "2", false, false, 0ms},
         {"X-Status 3", fault([](FixtureFault& f) { f.xStatus = 3; }), false, 200, "3", false, false, 0ms},
         {"X-Status 4", fault([](FixtureFault& f) { f.xStatus = 4; }), false, 200, "4", false, false, 0ms},
-        {"X-Status 100", fault([](FixtureFault& f) { f.xStatus = 100; }), false, 200, "100", false, false, 0ms},
-        {"HTTP 500", fault([](FixtureFault& f) { f.httpStatus = 500; }), false, 500, "(none)", false, false, 0ms},
+        {"X-Status 100", fault([](FixtureFault& f) { f.xStatus = 100; }), false, 200, "100", false, false,
+         0ms},
+        {"HTTP 500", fault([](FixtureFault& f) { f.httpStatus = 500; }), false, 500, "(none)", false, false,
+         0ms},
         {"delay", fault([](FixtureFault& f) { f.delay = 300ms; }), false, 200, "1", true, true, 300ms},
-        {"malformed body", fault([](FixtureFault& f) { f.malformedBody = true; }), false, 200, "1", true, false,
-         0ms},
-        {"apply, then drop", fault([](FixtureFault& f) { f.dropReply = true; }), true, 0, "(none)", true, false,
-         0ms},
+        {"malformed body", fault([](FixtureFault& f) { f.malformedBody = true; }), false, 200, "1", true,
+         false, 0ms},
+        {"apply, then drop", fault([](FixtureFault& f) { f.dropReply = true; }), true, 0, "(none)", true,
+         false, 0ms},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -95,9 +95,17 @@ TEST_F(FrameLoopTest, InputEdgesLastOneFrame) {
         bool space, digit3;
     };
     const std::vector<Frame> frames = {
-        {[](Input& in) { in.PressPrimary(10, 20); in.PressKey(Key::Space); }, true, true, 10, 20, true, false},
+        {[](Input& in) {
+             in.PressPrimary(10, 20);
+             in.PressKey(Key::Space);
+         },
+         true, true, 10, 20, true, false},
         {[](Input&) {}, false, true, 10, 20, false, false},
-        {[](Input& in) { in.ReleasePrimary(); in.MovePointer(5, 6); in.PressKey(*KeyFromChar('3')); },
+        {[](Input& in) {
+             in.ReleasePrimary();
+             in.MovePointer(5, 6);
+             in.PressKey(*KeyFromChar('3'));
+         },
          false, false, 5, 6, false, true},
         {[](Input&) {}, false, false, 5, 6, false, false},
     };
@@ -127,10 +135,11 @@ TEST(InputTest, KeysFromTypedCharacters) {
         std::optional<Key> key;
     };
     const std::vector<Case> cases = {
-        {'0', Key::Digit0}, {'9', Key::Digit9}, {'a', Key::A}, {'z', Key::Z}, {'A', Key::A}, {'Q', Key::Q},
-        {' ', Key::Space},  {'\n', Key::Return}, {'\r', Key::Return}, {'\t', Key::Tab}, {'\x1b', Key::Escape},
-        {'\x7f', Key::Backspace}, {'!', std::nullopt}, {'\0', std::nullopt}, {'/', std::nullopt}, {':', std::nullopt},
-        {'@', std::nullopt}, {'[', std::nullopt}, {'`', std::nullopt}, {'{', std::nullopt},
+        {'0', Key::Digit0},  {'9', Key::Digit9},   {'a', Key::A},         {'z', Key::Z},
+        {'A', Key::A},       {'Q', Key::Q},        {' ', Key::Space},     {'\n', Key::Return},
+        {'\r', Key::Return}, {'\t', Key::Tab},     {'\x1b', Key::Escape}, {'\x7f', Key::Backspace},
+        {'!', std::nullopt}, {'\0', std::nullopt}, {'/', std::nullopt},   {':', std::nullopt},
+        {'@', std::nullopt}, {'[', std::nullopt},  {'`', std::nullopt},   {'{', std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(KeyFromChar(c.c), c.key) << int(c.c);
 }

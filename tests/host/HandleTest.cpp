@@ -71,17 +71,21 @@ TEST_F(HandleTest, DestroyDuringAnotherComponentsUpdate) {
         Lines frame;
     };
     const std::vector<Case> cases = {
-        {"earlier destroys later: the victim's Update is skipped", true,
+        {"earlier destroys later: the victim's Update is skipped",
+         true,
          {"killer:Update", "victim:OnDisable", "victim:OnDestroy"}},
-        {"later destroys earlier: the victim had its Update, not its LateUpdate", false,
+        {"later destroys earlier: the victim had its Update, not its LateUpdate",
+         false,
          {"victim:Update", "killer:Update", "victim:OnDisable", "victim:OnDestroy"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameObject& first = host.CreateObject("first");
         GameObject& second = host.CreateObject("second");
-        Recorder& killer = (c.earlierDestroysLater ? first : second).AddComponent<Recorder>(journal, "killer");
-        Recorder& victim = (c.earlierDestroysLater ? second : first).AddComponent<Recorder>(journal, "victim");
+        Recorder& killer =
+            (c.earlierDestroysLater ? first : second).AddComponent<Recorder>(journal, "killer");
+        Recorder& victim =
+            (c.earlierDestroysLater ? second : first).AddComponent<Recorder>(journal, "victim");
         const Handle<Recorder> victimRef(victim);
         host.RunFrame();
         killer.On("Update", [&] { victim.Object().Destroy(); });

@@ -48,13 +48,29 @@ TEST_F(HierarchyTest, ActiveInHierarchyFollowsEveryParent) {
         bool childSelf, childInHierarchy;
     };
     const std::vector<Case> cases = {
-        {"parent off", [&] { parent.SetActive(false); }, {"parent:OnDisable", "child:OnDisable"}, true, false},
+        {"parent off",
+         [&] { parent.SetActive(false); },
+         {"parent:OnDisable", "child:OnDisable"},
+         true,
+         false},
         {"child off below an inactive parent", [&] { child.SetActive(false); }, {}, false, false},
         {"parent on, child still off", [&] { parent.SetActive(true); }, {"parent:OnEnable"}, false, false},
         {"child on", [&] { child.SetActive(true); }, {"child:OnEnable"}, true, true},
-        {"root off", [&] { root.SetActive(false); }, {"root:OnDisable", "parent:OnDisable", "child:OnDisable"}, true, false},
-        {"root on", [&] { root.SetActive(true); }, {"root:OnEnable", "parent:OnEnable", "child:OnEnable"}, true, true},
-        {"child moved onto the inactive shelf", [&] { child.SetParent(&shelf); }, {"child:OnDisable"}, true, false},
+        {"root off",
+         [&] { root.SetActive(false); },
+         {"root:OnDisable", "parent:OnDisable", "child:OnDisable"},
+         true,
+         false},
+        {"root on",
+         [&] { root.SetActive(true); },
+         {"root:OnEnable", "parent:OnEnable", "child:OnEnable"},
+         true,
+         true},
+        {"child moved onto the inactive shelf",
+         [&] { child.SetParent(&shelf); },
+         {"child:OnDisable"},
+         true,
+         false},
         {"child moved to the top", [&] { child.SetParent(nullptr); }, {"child:OnEnable"}, true, true},
     };
     for (const Case& c : cases) {

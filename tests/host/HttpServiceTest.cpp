@@ -16,7 +16,9 @@ namespace {
 class HttpServiceTest : public ::testing::Test {
 protected:
     HttpServiceTest() {
-        server.Http().Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+        server.Http().Get("/ok", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("ok", "text/plain");
+        });
         server.Start();
     }
 

@@ -38,7 +38,8 @@ protected:
         });
         http.Post("/cut", [this](const httplib::Request&, httplib::Response& res) {
             ++arrived_;
-            res.set_content_provider(100, "text/plain", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            res.set_content_provider(100, "text/plain",
+                                     [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
         });
         server_.Start();
     }

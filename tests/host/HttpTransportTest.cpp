@@ -12,10 +12,10 @@
 
 #include <condition_variable>
 #include <mutex>
-#include <stdexcept>
-#include <thread>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Quillane::Host {
@@ -24,8 +24,12 @@ namespace {
 using namespace std::chrono_literals;
 using Testing::PumpUntil;
 
-std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
-std::string Text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+std::vector<std::uint8_t> Bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+std::string Text(const std::vector<std::uint8_t>& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
 
 const std::string kBinary("\0a\0\xff\x80\0", 6);
 
@@ -71,7 +75,8 @@ protected:
         });
         http.Get("/many-headers", [this](const httplib::Request& req, httplib::Response& res) {
             Record(req);
-            for (int i = 0; i < 50; ++i) res.set_header("X-Filler-" + std::to_string(i), std::string(100, 'h'));
+            for (int i = 0; i < 50; ++i)
+                res.set_header("X-Filler-" + std::to_string(i), std::string(100, 'h'));
             res.set_content("headers", "text/plain");
         });
         auto redirect = [this](const std::string& target) {
@@ -220,7 +225,8 @@ private:
 };
 
 TEST(HttpTransportRawTest, HeadersTravelExactlyBothWays) {
-    RawOneShotServer raw("HTTP/1.1 200 OK\r\nx-status: 100\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+    RawOneShotServer raw(
+        "HTTP/1.1 200 OK\r\nx-status: 100\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
     HttpTransport transport;
     HttpRequest request{HttpMethod::Post, raw.Url(), {}, Bytes(kBinary)};
     request.headers.Add("X-referrer", "");
@@ -281,22 +287,73 @@ TEST_F(HttpTransportTest, FailuresAreReportedAsSuch) {
         bool reachesServer;
     };
     const Case cases[] = {
-        {"slow handler times out", shortTimeout, {HttpMethod::Get, server_.Url("/slow"), {}, {}}, true, 0, "",
-         "timed out", true},
+        {"slow handler times out",
+         shortTimeout,
+         {HttpMethod::Get, server_.Url("/slow"), {}, {}},
+         true,
+         0,
+         "",
+         "timed out",
+         true},
         {"closed port", {}, {HttpMethod::Get, closedUrl, {}, {}}, true, 0, "", "", false},
-        {"HTTP 500", {}, {HttpMethod::Get, server_.Url("/status/500"), {}, {}}, false, 500, kBinary, "500", true},
-        {"HTTP 404", {}, {HttpMethod::Get, server_.Url("/status/404"), {}, {}}, false, 404, kBinary, "404", true},
-        {"file scheme", {}, {HttpMethod::Get, "file:///etc/hostname", {}, {}}, true, 0, "", "\"file\"", false},
+        {"HTTP 500",
+         {},
+         {HttpMethod::Get, server_.Url("/status/500"), {}, {}},
+         false,
+         500,
+         kBinary,
+         "500",
+         true},
+        {"HTTP 404",
+         {},
+         {HttpMethod::Get, server_.Url("/status/404"), {}, {}},
+         false,
+         404,
+         kBinary,
+         "404",
+         true},
+        {"file scheme",
+         {},
+         {HttpMethod::Get, "file:///etc/hostname", {}, {}},
+         true,
+         0,
+         "",
+         "\"file\"",
+         false},
         {"ftp scheme", {}, {HttpMethod::Post, "ftp://127.0.0.1/x", {}, {}}, true, 0, "", "\"ftp\"", false},
         {"no scheme", {}, {HttpMethod::Get, "127.0.0.1/echo", {}, {}}, true, 0, "", "Refused URL", false},
-        {"line break in a header value", {}, {HttpMethod::Get, server_.Url("/echo"), injected, {}}, true, 0, "",
-         "X-referrer", false},
-        {"invalid header name", {}, {HttpMethod::Get, server_.Url("/echo"), badName, {}}, true, 0, "",
-         "header name", false},
-        {"reply body over the bound", smallBody, {HttpMethod::Get, server_.Url("/big"), {}, {}}, true, 0, "",
-         "larger than 1000", true},
-        {"reply headers over the bound", smallHeaders, {HttpMethod::Get, server_.Url("/many-headers"), {}, {}},
-         true, 0, "", "larger than 1000", true},
+        {"line break in a header value",
+         {},
+         {HttpMethod::Get, server_.Url("/echo"), injected, {}},
+         true,
+         0,
+         "",
+         "X-referrer",
+         false},
+        {"invalid header name",
+         {},
+         {HttpMethod::Get, server_.Url("/echo"), badName, {}},
+         true,
+         0,
+         "",
+         "header name",
+         false},
+        {"reply body over the bound",
+         smallBody,
+         {HttpMethod::Get, server_.Url("/big"), {}, {}},
+         true,
+         0,
+         "",
+         "larger than 1000",
+         true},
+        {"reply headers over the bound",
+         smallHeaders,
+         {HttpMethod::Get, server_.Url("/many-headers"), {}, {}},
+         true,
+         0,
+         "",
+         "larger than 1000",
+         true},
         {"redirect to file", {}, {HttpMethod::Get, server_.Url("/to-file"), {}, {}}, true, 0, "", "", true},
     };
     for (const Case& c : cases) {
@@ -324,7 +381,8 @@ TEST_F(HttpTransportTest, OnlyGetFollowsRedirects) {
     EXPECT_NE(get.headers.Find("X-Status"), nullptr);  // the headers are the final reply's
 
     const int before = Requests();
-    const HttpReply post = SendAndWait(transport, {HttpMethod::Post, server_.Url("/to-echo"), {}, Bytes("secret")});
+    const HttpReply post =
+        SendAndWait(transport, {HttpMethod::Post, server_.Url("/to-echo"), {}, Bytes("secret")});
     EXPECT_FALSE(post.Failed());
     EXPECT_EQ(post.status, 302);
     EXPECT_EQ(Requests(), before + 1);
@@ -349,14 +407,16 @@ TEST_F(HttpTransportTest, CallbacksComeOnceAndOnlyFromPoll) {
     int echoCalls = 0;
     int chainedCalls = 0;
     int cancelledCalls = 0;
-    const HttpRequestId slow = transport.Send({HttpMethod::Get, server_.Url("/slow"), {}, {}},
-                                              [&](HttpReply) { ++cancelledCalls; });
+    const HttpRequestId slow =
+        transport.Send({HttpMethod::Get, server_.Url("/slow"), {}, {}}, [&](HttpReply) { ++cancelledCalls; });
     transport.Send({HttpMethod::Get, "file:///etc/hostname", {}, {}}, [&](HttpReply) { ++refusedCalls; });
-    const HttpRequestId echo = transport.Send({HttpMethod::Get, server_.Url("/echo"), {}, {}}, [&](HttpReply) {
-        ++echoCalls;
-        // A request sent from a callback runs like any other.
-        transport.Send({HttpMethod::Get, server_.Url("/echo"), {}, {}}, [&](HttpReply) { ++chainedCalls; });
-    });
+    const HttpRequestId echo =
+        transport.Send({HttpMethod::Get, server_.Url("/echo"), {}, {}}, [&](HttpReply) {
+            ++echoCalls;
+            // A request sent from a callback runs like any other.
+            transport.Send({HttpMethod::Get, server_.Url("/echo"), {}, {}},
+                           [&](HttpReply) { ++chainedCalls; });
+        });
     EXPECT_EQ(refusedCalls, 0);  // not from inside Send
     EXPECT_TRUE(transport.Cancel(slow));
     EXPECT_FALSE(transport.Cancel(slow));
@@ -374,7 +434,8 @@ TEST_F(HttpTransportTest, CallbacksComeOnceAndOnlyFromPoll) {
 TEST(HttpTransportCallbackTest, AThrowingCallbackDoesNotLoseTheOthers) {
     HttpTransport transport;
     int second = 0;
-    transport.Send({HttpMethod::Get, "file:///a", {}, {}}, [](HttpReply) { throw std::runtime_error("escaped"); });
+    transport.Send({HttpMethod::Get, "file:///a", {}, {}},
+                   [](HttpReply) { throw std::runtime_error("escaped"); });
     transport.Send({HttpMethod::Get, "file:///b", {}, {}}, [&](HttpReply) { ++second; });
     EXPECT_THROW(transport.Poll(), std::runtime_error);
     EXPECT_EQ(second, 0);

@@ -29,8 +29,8 @@ std::unique_ptr<X509, CertificateDeleter> SelfSigned(EVP_PKEY* key) {
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
     X509_set_pubkey(certificate.get(), key);
     X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
-                               0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
     X509_set_issuer_name(certificate.get(), name);
     X509_sign(certificate.get(), key, EVP_sha256());
     return certificate;
@@ -40,7 +40,8 @@ TEST(HttpTransportTlsTest, AnUntrustedCertificateIsRefused) {
     std::unique_ptr<EVP_PKEY, KeyDeleter> key(EVP_EC_gen("P-256"));
     ASSERT_NE(key, nullptr);
     auto certificate = SelfSigned(key.get());
-    Testing::LoopbackServer server(std::make_unique<httplib::SSLServer>(certificate.get(), key.get()), "https");
+    Testing::LoopbackServer server(std::make_unique<httplib::SSLServer>(certificate.get(), key.get()),
+                                   "https");
     std::atomic<int> served{0};
     server.Http().Get("/", [&](const httplib::Request&, httplib::Response& res) {
         ++served;

@@ -39,7 +39,8 @@ TEST(HttpUrlTest, PartsAsTheTransportReadsThem) {
         EXPECT_EQ(parts->path, c.path);
         EXPECT_EQ(parts->IsLoopback(), c.loopback);
     }
-    EXPECT_TRUE(HttpUrl::Parse("https://a.example/x")->SameOrigin(*HttpUrl::Parse("HTTPS://A.example:443/y")));
+    EXPECT_TRUE(
+        HttpUrl::Parse("https://a.example/x")->SameOrigin(*HttpUrl::Parse("HTTPS://A.example:443/y")));
     EXPECT_FALSE(HttpUrl::Parse("https://a.example/x")->SameOrigin(*HttpUrl::Parse("http://a.example/x")));
 }
 

@@ -102,7 +102,8 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
     host.RunFrame();
     EXPECT_EQ(journal.Take(), (Lines{"adder:Update", "late:Awake", "late:OnEnable", "adder:LateUpdate"}));
     host.RunFrame();
-    EXPECT_EQ(journal.Take(), (Lines{"late:Start", "adder:Update", "late:Update", "adder:LateUpdate", "late:LateUpdate"}));
+    EXPECT_EQ(journal.Take(),
+              (Lines{"late:Start", "adder:Update", "late:Update", "adder:LateUpdate", "late:LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ComponentsRunInCreationOrderOfObjectsThenComponents) {
@@ -113,8 +114,8 @@ TEST_F(LifecycleTest, ComponentsRunInCreationOrderOfObjectsThenComponents) {
     a.AddComponent<Recorder>(journal, "a2");
     journal.Take();
     host.RunFrame();
-    EXPECT_EQ(journal.Take(), (Lines{"a1:Start", "a2:Start", "b1:Start", "a1:Update", "a2:Update", "b1:Update",
-                                     "a1:LateUpdate", "a2:LateUpdate", "b1:LateUpdate"}));
+    EXPECT_EQ(journal.Take(), (Lines{"a1:Start", "a2:Start", "b1:Start", "a1:Update", "a2:Update",
+                                     "b1:Update", "a1:LateUpdate", "a2:LateUpdate", "b1:LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, PauseAndQuitReachEnabledComponentsOnly) {
@@ -158,10 +159,11 @@ TEST_F(LifecycleTest, TeardownAlsoEndsWhatOnDestroyCreated) {
 
 // A call that throws is logged once and changes nothing for its neighbours.
 TEST_F(LifecycleTest, ThrowingCallsAreLoggedAndTheFrameGoesOn) {
-    const Lines neighbourCalls = {"x:Awake", "x:OnEnable", "z:Awake", "z:OnEnable", "x:Start", "z:Start",
-                                  "x:Update", "z:Update", "x:LateUpdate", "z:LateUpdate",
+    const Lines neighbourCalls = {"x:Awake",     "x:OnEnable",  "z:Awake",     "z:OnEnable",   "x:Start",
+                                  "z:Start",     "x:Update",    "z:Update",    "x:LateUpdate", "z:LateUpdate",
                                   "x:OnDisable", "x:OnDestroy", "z:OnDisable", "z:OnDestroy"};
-    for (const char* call : {"Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnDisable", "OnDestroy"}) {
+    for (const char* call :
+         {"Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnDisable", "OnDestroy"}) {
         SCOPED_TRACE(call);
         Quillane::Testing::LogCapture log;
         Journal j;
@@ -181,7 +183,8 @@ TEST_F(LifecycleTest, ThrowingCallsAreLoggedAndTheFrameGoesOn) {
         EXPECT_EQ(neighbours, neighbourCalls);
         const Lines errors = log.Texts(LogLevel::Error);
         ASSERT_EQ(errors.size(), 1u);
-        EXPECT_EQ(errors[0], std::string(call) + " of Quillane::Host::Testing::Recorder on \"thrower\" failed: boom");
+        EXPECT_EQ(errors[0],
+                  std::string(call) + " of Quillane::Host::Testing::Recorder on \"thrower\" failed: boom");
     }
 }
 

@@ -11,7 +11,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
+Bytes BytesOf(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
 
 TEST(Md5Test, KnownDigests) {
     EXPECT_EQ(Md5::Hex(Bytes{}), "d41d8cd98f00b204e9800998ecf8427e");
@@ -24,10 +26,14 @@ TEST(Md5Test, OnlyThirtyTwoHexDigitsAreADigest) {
         bool digest;
     };
     const std::vector<Case> cases = {
-        {"900150983cd24fb0d6963f7d28e17f72", true},  {"900150983CD24FB0D6963F7D28E17F72", true},
-        {"900150983cd24fb0d6963f7d28e17f7", false},  {"900150983cd24fb0d6963f7d28e17f722", false},
-        {"../x", false},                              {"", false},
-        {"900150983cd24fb0d6963f7d28e17f7g", false}, {"900150983cd24fb0d6963f7d28e17f/.", false},
+        {"900150983cd24fb0d6963f7d28e17f72", true},
+        {"900150983CD24FB0D6963F7D28E17F72", true},
+        {"900150983cd24fb0d6963f7d28e17f7", false},
+        {"900150983cd24fb0d6963f7d28e17f722", false},
+        {"../x", false},
+        {"", false},
+        {"900150983cd24fb0d6963f7d28e17f7g", false},
+        {"900150983cd24fb0d6963f7d28e17f/.", false},
         {std::string("900150983cd24fb0d6963f7d28e17f7\0", 32), false},
     };
     for (const Case& c : cases) EXPECT_EQ(Md5::IsHexDigest(c.text), c.digest) << c.text;
@@ -49,10 +55,9 @@ TEST(Md5Test, FindsThePlainLengthUnderZeroPadding) {
     Bytes endsInZeros = BytesOf("data");
     endsInZeros.insert(endsInZeros.end(), 3, 0);
     const std::vector<Case> cases = {
-        {BytesOf("hello"), 27, 5u},
-        {BytesOf("hello"), 0, 5u},
-        {endsInZeros, 10, 7u},   // its own zeros are part of it
-        {Bytes(3, 0), 29, 3u},   // all zeros
+        {BytesOf("hello"), 27, 5u},  {BytesOf("hello"), 0, 5u},
+        {endsInZeros, 10, 7u},        // its own zeros are part of it
+        {Bytes(3, 0), 29, 3u},        // all zeros
         {Bytes{}, 32, std::nullopt},  // more padding than allowed
     };
     for (const Case& c : cases) {

@@ -29,7 +29,9 @@ public:
     Recorder(Journal& journal, std::string tag) : journal_(journal), tag_(std::move(tag)) {}
 
     // Runs inside the named call ("Update", "OnDestroy", ...).
-    void On(std::string call, std::function<void()> hook) { hooks_.emplace_back(std::move(call), std::move(hook)); }
+    void On(std::string call, std::function<void()> hook) {
+        hooks_.emplace_back(std::move(call), std::move(hook));
+    }
     void ThrowIn(std::string call) {
         On(std::move(call), [] { throw std::runtime_error("boom"); });
     }

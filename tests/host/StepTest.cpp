@@ -85,9 +85,9 @@ TEST_F(StepTest, WaitSecondsResumesOnTheExactFrame) {
         std::int64_t resumeFrame;
     };
     const std::vector<Case> cases = {
-        {30, 1.0f, 0, 30},    {30, 1.0f, 5, 35},    {30, 0.5f, 0, 15},   {30, 2.0f, 1000, 1060},
-        {30, 0.0f, 0, 1},     {30, -1.0f, 3, 4},    {30, 0.01f, 0, 1},   {30, 1.0f / 30.0f, 0, 1},
-        {30, 0.04f, 0, 2},    {60, 1.0f, 0, 60},    {24, 1.0f, 0, 24},   {30, 31.0f, 0, 930},
+        {30, 1.0f, 0, 30}, {30, 1.0f, 5, 35}, {30, 0.5f, 0, 15}, {30, 2.0f, 1000, 1060},
+        {30, 0.0f, 0, 1},  {30, -1.0f, 3, 4}, {30, 0.01f, 0, 1}, {30, 1.0f / 30.0f, 0, 1},
+        {30, 0.04f, 0, 2}, {60, 1.0f, 0, 60}, {24, 1.0f, 0, 24}, {30, 31.0f, 0, 930},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.fps << " fps, " << c.seconds << " s after " << c.framesBefore);

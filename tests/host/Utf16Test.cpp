@@ -17,14 +17,23 @@ TEST(Utf16Test, LengthCountsCodeUnits) {
     const std::vector<Case> cases = {
         {"empty", "", 0},
         {"ASCII", "Hello", 5},
-        {"two-byte letters", "\xC3\xA9t\xC3\xA9", 3},                   // été
-        {"three-byte letters", "\xE6\x97\xA5\xE6\x9C\xAC", 2},          // 日本
-        {"beyond the basic plane: a pair", "\xF0\x9F\x98\x80", 2},      // U+1F600
-        {"mixed", "a\xF0\x9F\x98\x80" "b\xE2\x82\xAC", 5},              // a😀b€
-        {"highest code point", "\xF4\x8F\xBF\xBF", 2},                  // U+10FFFF
-        {"stray continuation byte", "a\x80" "b", 3},
+        {"two-byte letters", "\xC3\xA9t\xC3\xA9", 3},               // été
+        {"three-byte letters", "\xE6\x97\xA5\xE6\x9C\xAC", 2},      // 日本
+        {"beyond the basic plane: a pair", "\xF0\x9F\x98\x80", 2},  // U+1F600
+        {"mixed",
+         "a\xF0\x9F\x98\x80"
+         "b\xE2\x82\xAC",
+         5},                                            // a😀b€
+        {"highest code point", "\xF4\x8F\xBF\xBF", 2},  // U+10FFFF
+        {"stray continuation byte",
+         "a\x80"
+         "b",
+         3},
         {"cut-off pair counts once", "a\xF0\x9F\x98", 2},
-        {"cut short before another letter", "\xE6\x97" "a", 2},
+        {"cut short before another letter",
+         "\xE6\x97"
+         "a",
+         2},
         {"overlong form: each byte", "\xC0\xAF", 2},
         {"encoded surrogate: each byte", "\xED\xA0\x80", 3},
         {"beyond U+10FFFF: each byte", "\xF4\x90\x80\x80", 4},
@@ -49,9 +58,18 @@ TEST(Utf16Test, PrefixNeverSplitsACharacter) {
         {"ASCII", "Hello", 3, 3},
         {"more than there is", "Hi", 10, 2},
         {"two-byte letter whole", "\xC3\xA9t\xC3\xA9", 2, 3},
-        {"pair not halved", "a\xF0\x9F\x98\x80" "b", 2, 1},
-        {"pair whole", "a\xF0\x9F\x98\x80" "b", 3, 5},
-        {"broken sequence is one unit", "\xE6\x97" "a", 1, 2},
+        {"pair not halved",
+         "a\xF0\x9F\x98\x80"
+         "b",
+         2, 1},
+        {"pair whole",
+         "a\xF0\x9F\x98\x80"
+         "b",
+         3, 5},
+        {"broken sequence is one unit",
+         "\xE6\x97"
+         "a",
+         1, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -47,10 +47,8 @@ TEST_F(AndroidBackendTest, AvailabilityNeedsGlesAndTheJavaClassAndIsKept) {
         bool javaAsked;
     };
     const Row rows[] = {
-        {GraphicsApi::OpenGLES3, true, true, true},
-        {GraphicsApi::OpenGLES2, true, true, true},
-        {GraphicsApi::OpenGLES3, false, false, true},
-        {GraphicsApi::Vulkan, true, false, false},
+        {GraphicsApi::OpenGLES3, true, true, true},   {GraphicsApi::OpenGLES2, true, true, true},
+        {GraphicsApi::OpenGLES3, false, false, true}, {GraphicsApi::Vulkan, true, false, false},
         {GraphicsApi::Other, true, false, false},
     };
     for (const Row& row : rows) {
@@ -176,7 +174,8 @@ TEST_F(AndroidBackendTest, FailedLoadsAndAFailedBlitEndLoading) {
         NativeVideoPlayer_Android backend;
         EXPECT_FALSE(backend.LoadLocal("clip.mp4", false));
     }
-    EXPECT_EQ(log.Texts(Host::LogLevel::Error), std::vector<std::string>{"Unable to create android video class"});
+    EXPECT_EQ(log.Texts(Host::LogLevel::Error),
+              std::vector<std::string>{"Unable to create android video class"});
     script.constructs = true;
     script.opens = false;
     {

@@ -17,7 +17,9 @@
 namespace Quillane::Player::Testing {
 namespace {
 
-const char* NoVersion() { return nullptr; }
+const char* NoVersion() {
+    return nullptr;
+}
 
 TEST(BackendChoiceTest, TheFirstAvailableBackEndIsChosenOnce) {
     struct Row {
@@ -30,11 +32,11 @@ TEST(BackendChoiceTest, TheFirstAvailableBackEndIsChosenOnce) {
     const Row rows[] = {
         {"libVLC present", [](Host::Context&, AndroidScript&) {}, "VLC", false, nullptr},
         {"libVLC missing",
-         [](Host::Context& c, AndroidScript&) { c.Get<VlcRuntime>().libraryName = "libvlc-absent.so.5"; }, "Engine",
-         true, "NativeVideoPlayer_VLC: library not found: "},
+         [](Host::Context& c, AndroidScript&) { c.Get<VlcRuntime>().libraryName = "libvlc-absent.so.5"; },
+         "Engine", true, "NativeVideoPlayer_VLC: library not found: "},
         {"a library without libVLC's functions",
-         [](Host::Context& c, AndroidScript&) { c.Get<VlcRuntime>().libraryName = "libc.so.6"; }, "Engine", true,
-         "NativeVideoPlayer_VLC: required function not found in libVLC: "},
+         [](Host::Context& c, AndroidScript&) { c.Get<VlcRuntime>().libraryName = "libc.so.6"; }, "Engine",
+         true, "NativeVideoPlayer_VLC: required function not found in libVLC: "},
         {"libVLC without a version",
          [](Host::Context& c, AndroidScript&) {
              auto api = std::make_shared<VlcApi>();
@@ -67,9 +69,11 @@ TEST(BackendChoiceTest, TheFirstAvailableBackEndIsChosenOnce) {
         Quillane::Testing::LogCapture log;
         EXPECT_TRUE(NativeVideoPlayer::StaticInit()) << row.name;
         const auto infos = log.Texts(Host::LogLevel::Info);
-        const std::string expected = std::string("NativeVideoPlayer: using ") + row.chosen + " implementation";
+        const std::string expected =
+            std::string("NativeVideoPlayer: using ") + row.chosen + " implementation";
         EXPECT_EQ(std::count(infos.begin(), infos.end(), expected), 1) << row.name;
-        EXPECT_EQ(context.Get().Get<NativeVideoPlayerShared>().engineIsDefault, row.engineIsDefault) << row.name;
+        EXPECT_EQ(context.Get().Get<NativeVideoPlayerShared>().engineIsDefault, row.engineIsDefault)
+            << row.name;
         if (row.probeLine) {
             EXPECT_TRUE(std::any_of(infos.begin(), infos.end(), [&](const std::string& line) {
                 return line.starts_with(row.probeLine);

@@ -108,7 +108,10 @@ TEST_F(EngineBackendTest, BadFilesEndInOnReadyWithoutAPicture) {
     const std::filesystem::path text = folder.Path() / "text.mp4";
     std::ofstream(text) << "not a video";
     const std::filesystem::path audioOnly = folder.Path() / "tone.mp4";
-    ASSERT_EQ(std::system(("ffmpeg -nostdin -v error -y -f lavfi -i sine=d=0.2 -c:a aac \"" + audioOnly.string() + "\"").c_str()), 0);
+    ASSERT_EQ(std::system(("ffmpeg -nostdin -v error -y -f lavfi -i sine=d=0.2 -c:a aac \"" +
+                           audioOnly.string() + "\"")
+                              .c_str()),
+              0);
     struct Case {
         const char* name;
         std::filesystem::path path;
@@ -143,11 +146,12 @@ TEST_F(EngineBackendTest, FilesWithoutTheExactExtensionArePlayedFromACopyNamedBy
         const char* name;
         bool copied;
     };
-    for (const Case c : {Case{"clip.mp4", false}, Case{"clip.MP4", true}, Case{"clip.mov", true}, Case{"clip", true}}) {
+    for (const Case c :
+         {Case{"clip.mp4", false}, Case{"clip.MP4", true}, Case{"clip.mov", true}, Case{"clip", true}}) {
         std::filesystem::remove_all(cacheFolder);
         const std::filesystem::path path = folder.Path() / c.name;
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         NativeVideoPlayer_Engine backend;
         ASSERT_TRUE(backend.LoadLocal(path.string(), false)) << c.name;
         const std::filesystem::path copy = cacheFolder / (NativeVideoPlayer::Md5Hex(bytes) + ".mp4");

@@ -124,7 +124,8 @@ public:
     }
     std::shared_ptr<Host::Texture> WrapTexture(int textureId, int width, int height) override {
         wrapped.push_back(textureId);
-        return Host::Texture2D::Create(width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4));
+        return Host::Texture2D::Create(
+            width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4));
     }
     std::size_t PendingCount() {
         std::lock_guard guard(lock_);

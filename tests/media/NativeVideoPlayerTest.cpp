@@ -1,8 +1,8 @@
 #include "host/Context.h"
 #include "host/GameObject.h"
 #include "host/Host.h"
-#include "host/graphics/Graphics.h"
 #include "host/ScopedContext.h"
+#include "host/graphics/Graphics.h"
 #include "host/graphics/NullDevice.h"
 #include "host/graphics/Texture2D.h"
 #include "media/NativeVideoPlayer.h"
@@ -139,7 +139,8 @@ TEST_F(NativeVideoPlayerTest, PauseWithoutPlayDoesNothing) {
 TEST_F(NativeVideoPlayerTest, BytesWithoutLoadDataAreCachedOnceUnderTheirMd5) {
     const std::string text = "not really a video";
     const std::vector<std::uint8_t> bytes(text.begin(), text.end());
-    const std::filesystem::path cached = folder.Path() / "cache" / (NativeVideoPlayer::Md5Hex(bytes) + ".mp4");
+    const std::filesystem::path cached =
+        folder.Path() / "cache" / (NativeVideoPlayer::Md5Hex(bytes) + ".mp4");
     EXPECT_EQ(cached.filename().string(), "84559c0a072fe29a07f9ba50911b91bb.mp4");
     NativeVideoPlayer player;
     Quillane::Testing::LogCapture log;
@@ -157,7 +158,8 @@ TEST_F(NativeVideoPlayerTest, BytesWithoutLoadDataAreCachedOnceUnderTheirMd5) {
     std::ofstream(cached) << "other content";
     ASSERT_TRUE(player.Load(bytes, false, nullptr));
     std::ifstream in(cached);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text) << "a file with other content is rewritten";
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text)
+        << "a file with other content is rewritten";
 }
 
 TEST_F(NativeVideoPlayerTest, BytesGoToLoadDataWhenTheBackEndHasIt) {
@@ -177,11 +179,18 @@ TEST_F(NativeVideoPlayerTest, FailedLoadsCallOnReadyOnceAndLeaveThePlayerIdle) {
         std::function<bool(NativeVideoPlayer&, NativeVideoPlayer::ReadyCallback)> load;
     };
     const Case cases[] = {
-        {"missing file", [&](auto& p, auto cb) { return p.Load((folder.Path() / "missing.mp4").string(), false, cb); }},
+        {"missing file",
+         [&](auto& p, auto cb) { return p.Load((folder.Path() / "missing.mp4").string(), false, cb); }},
         {"empty path", [&](auto& p, auto cb) { return p.Load(std::string(), false, cb); }},
-        {"refused file", [&](auto& p, auto cb) { script.loadLocal = false; return p.Load(file.string(), false, cb); }},
-        {"address", [&](auto& p, auto cb) { return p.Load(std::string("https://example.invalid/v.mp4"), false, cb); }},
-        {"cache folder unusable", [&](auto& p, auto cb) {
+        {"refused file",
+         [&](auto& p, auto cb) {
+             script.loadLocal = false;
+             return p.Load(file.string(), false, cb);
+         }},
+        {"address",
+         [&](auto& p, auto cb) { return p.Load(std::string("https://example.invalid/v.mp4"), false, cb); }},
+        {"cache folder unusable",
+         [&](auto& p, auto cb) {
              NativeVideoPlayer::SetTemporaryCacheFolder(blocked / "cache");
              return p.Load(std::vector<std::uint8_t>{1, 2}, false, cb);
          }},

@@ -32,8 +32,9 @@ Bytes Pattern(int width, int height) {
     Bytes rgba;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            rgba.insert(rgba.end(), {static_cast<std::uint8_t>(x * 40 + y), static_cast<std::uint8_t>(y * 50 + x),
-                                     static_cast<std::uint8_t>(255 - x * y), static_cast<std::uint8_t>(x * 30 + 7)});
+            rgba.insert(rgba.end(),
+                        {static_cast<std::uint8_t>(x * 40 + y), static_cast<std::uint8_t>(y * 50 + x),
+                         static_cast<std::uint8_t>(255 - x * y), static_cast<std::uint8_t>(x * 30 + 7)});
     return rgba;
 }
 
@@ -90,7 +91,8 @@ TEST(PngEncoderTest, RefusesWrongSizesAndUnwritablePathsWithAClearError) {
             PngEncoder::Encode(c.width, c.height, rgba);
             ADD_FAILURE() << c.what << " was encoded";
         } catch (const PngEncodeError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos) << c.what << ": " << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos)
+                << c.what << ": " << error.what();
         }
     }
 
@@ -117,7 +119,8 @@ TEST(PngEncoderTest, WriteFileReplacesAnOlderFile) {
 
 TEST(ScreenPngTest, ColoursBecomeClampedRoundedBytes) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const std::vector<Host::Color> colours = {{0.0f, 1.0f, 0.5f, 1.0f / 255}, {-0.5f, 2.0f, nan, 0.499f / 255}};
+    const std::vector<Host::Color> colours = {{0.0f, 1.0f, 0.5f, 1.0f / 255},
+                                              {-0.5f, 2.0f, nan, 0.499f / 255}};
     EXPECT_EQ(ScreenToRgba8(colours), (Bytes{0, 255, 128, 1, 0, 255, 0, 0}));
 }
 
@@ -126,7 +129,8 @@ TEST(ScreenPngTest, ColoursBecomeClampedRoundedBytes) {
 TEST(ScreenPngTest, WritesWhatTheScreenShowsTheRightWayUp) {
     Host::ScopedContext context;
     Host::Host host{context.Get()};
-    Host::Graphics& graphics = Host::Graphics::Install(context.Get(), Host::GlesDevice::CreateHeadless(), 8, 6);
+    Host::Graphics& graphics =
+        Host::Graphics::Install(context.Get(), Host::GlesDevice::CreateHeadless(), 8, 6);
     Host::GameObject& eye = host.CreateObject("camera");
     eye.GetTransform().SetLocalPosition({4, 3, -10});
     Host::Camera& camera = eye.AddComponent<Host::Camera>();

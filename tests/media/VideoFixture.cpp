@@ -15,7 +15,8 @@ void VideoFixture::SetUp() {
     try {
         Host::Graphics::Install(context.Get(), Host::GlesDevice::CreateHeadless(), 64, 64);
     } catch (const Host::GraphicsError& error) {
-        FAIL() << "The headless OpenGL ES device did not start, and video pixel tests need it: " << error.what();
+        FAIL() << "The headless OpenGL ES device did not start, and video pixel tests need it: "
+               << error.what();
     }
     cacheFolder = folder.Path() / "cache";
     NativeVideoPlayer::SetTemporaryCacheFolder(cacheFolder);
@@ -24,10 +25,11 @@ void VideoFixture::SetUp() {
 std::filesystem::path VideoFixture::MakeClip(const std::string& name, const std::string& graph) {
     const std::filesystem::path path = folder.Path() / name;
     // Paths and graphs are our own, so the command line needs no further quoting.
-    const std::string command = "ffmpeg -nostdin -v error -y -f lavfi -i \"" + graph + "\" -c:v mpeg4 -q:v 2 \"" +
-                                path.string() + "\"";
+    const std::string command = "ffmpeg -nostdin -v error -y -f lavfi -i \"" + graph +
+                                "\" -c:v mpeg4 -q:v 2 \"" + path.string() + "\"";
     const int status = std::system(command.c_str());
-    EXPECT_EQ(status, 0) << "ffmpeg could not make the test clip (scripts/install-deps installs it): " << command;
+    EXPECT_EQ(status, 0) << "ffmpeg could not make the test clip (scripts/install-deps installs it): "
+                         << command;
     EXPECT_TRUE(std::filesystem::is_regular_file(path)) << command;
     return path;
 }
@@ -40,8 +42,9 @@ std::filesystem::path VideoFixture::RedOverBlue(int height) {
 }
 
 std::filesystem::path VideoFixture::RedThenBlue() {
-    return MakeClip("redthenblue.mp4",
-                    "color=c=red:s=64x64:r=10:d=1,drawbox=x=0:y=0:w=64:h=64:color=blue:t=fill:enable='gte(t,0.5)'");
+    return MakeClip(
+        "redthenblue.mp4",
+        "color=c=red:s=64x64:r=10:d=1,drawbox=x=0:y=0:w=64:h=64:color=blue:t=fill:enable='gte(t,0.5)'");
 }
 
 std::filesystem::path VideoFixture::BrokenFile() {
@@ -67,9 +70,13 @@ Host::Color VideoFixture::PixelAt(const NativeVideoPlayer& player, int x, int y)
     return pixels[static_cast<std::size_t>(y * texture->Width() + x)];
 }
 
-bool VideoFixture::IsRed(Host::Color c) { return c.r > 0.9f && c.g < 0.1f && c.b < 0.1f; }
+bool VideoFixture::IsRed(Host::Color c) {
+    return c.r > 0.9f && c.g < 0.1f && c.b < 0.1f;
+}
 
-bool VideoFixture::IsBlue(Host::Color c) { return c.r < 0.1f && c.g < 0.1f && c.b > 0.9f; }
+bool VideoFixture::IsBlue(Host::Color c) {
+    return c.r < 0.1f && c.g < 0.1f && c.b > 0.9f;
+}
 
 bool VideoFixture::RunUntil(const std::function<bool()>& done, int frames) {
     for (int i = 0; i < frames && !done(); ++i) host.RunFrame();

@@ -35,17 +35,29 @@ char instanceToken;
 char mediaToken;
 char playerToken;
 
-const char* GetVersion() { return fake->version; }
+const char* GetVersion() {
+    return fake->version;
+}
 libvlc_instance_t* New(int argc, const char* const* argv) {
     fake->options.assign(argv, argv + argc);
     return reinterpret_cast<libvlc_instance_t*>(&instanceToken);
 }
-void Release(libvlc_instance_t*) { fake->calls.push_back("release"); }
+void Release(libvlc_instance_t*) {
+    fake->calls.push_back("release");
+}
 void LogSet(libvlc_instance_t*, libvlc_log_cb, void*) {}
-libvlc_media_t* MediaNewPath(libvlc_instance_t*, const char*) { return reinterpret_cast<libvlc_media_t*>(&mediaToken); }
-void MediaRelease(libvlc_media_t*) { fake->calls.push_back("media_release"); }
-libvlc_media_player_t* PlayerNew(libvlc_media_t*) { return reinterpret_cast<libvlc_media_player_t*>(&playerToken); }
-void PlayerRelease(libvlc_media_player_t*) { fake->calls.push_back("player_release"); }
+libvlc_media_t* MediaNewPath(libvlc_instance_t*, const char*) {
+    return reinterpret_cast<libvlc_media_t*>(&mediaToken);
+}
+void MediaRelease(libvlc_media_t*) {
+    fake->calls.push_back("media_release");
+}
+libvlc_media_player_t* PlayerNew(libvlc_media_t*) {
+    return reinterpret_cast<libvlc_media_player_t*>(&playerToken);
+}
+void PlayerRelease(libvlc_media_player_t*) {
+    fake->calls.push_back("player_release");
+}
 void SetCallbacks(libvlc_media_player_t*, libvlc_video_lock_cb lock, libvlc_video_unlock_cb unlock,
                   libvlc_video_display_cb, void* opaque) {
     fake->lock = lock;
@@ -63,9 +75,15 @@ int Play(libvlc_media_player_t*) {
     fake->calls.push_back("play");
     return 0;
 }
-void SetPause(libvlc_media_player_t*, int pause) { fake->calls.push_back("pause " + std::to_string(pause)); }
-void Stop(libvlc_media_player_t*) { fake->calls.push_back("stop"); }
-libvlc_state_t GetState(libvlc_media_player_t*) { return fake->state; }
+void SetPause(libvlc_media_player_t*, int pause) {
+    fake->calls.push_back("pause " + std::to_string(pause));
+}
+void Stop(libvlc_media_player_t*) {
+    fake->calls.push_back("stop");
+}
+libvlc_state_t GetState(libvlc_media_player_t*) {
+    return fake->state;
+}
 
 class VlcBackendFakeTest : public VideoFixture {
 protected:
@@ -127,7 +145,8 @@ protected:
 };
 
 TEST_F(VlcBackendFakeTest, OptionsAreThreeOrFourWithLoop) {
-    const std::vector<std::string> once = {"--no-xlib", "--no-video-title-show", "--video-filter=transform{type=vflip}"};
+    const std::vector<std::string> once = {"--no-xlib", "--no-video-title-show",
+                                           "--video-filter=transform{type=vflip}"};
     std::vector<std::string> looped = once;
     looped.push_back("--input-repeat=65545");
     for (const bool loop : {false, true}) {
@@ -146,7 +165,8 @@ TEST_F(VlcBackendFakeTest, VolumeGoesToLibVlcAsAPercentage) {
     NativeVideoPlayer_VLC backend;
     ASSERT_TRUE(backend.LoadLocal("clip.mp4", false));
     EXPECT_EQ(state.volumes, std::vector<int>{100}) << "the kept volume is applied at load";
-    for (const Row row : {Row{0.5f, 50}, Row{0.0f, 0}, Row{0.999f, 99}, Row{1.0f, 100}, Row{2.0f, 100}, Row{-1.0f, 0}}) {
+    for (const Row row :
+         {Row{0.5f, 50}, Row{0.0f, 0}, Row{0.999f, 99}, Row{1.0f, 100}, Row{2.0f, 100}, Row{-1.0f, 0}}) {
         backend.SetVolume(row.volume);
         EXPECT_EQ(state.volumes.back(), row.expected) << row.volume;
         EXPECT_FLOAT_EQ(backend.Volume(), row.volume);

@@ -26,7 +26,8 @@ protected:
         return RunUntilWithin([&] { return ready; }, 10s);
     }
 
-    bool CentreBecomes(NativeVideoPlayer& player, bool (*test)(Host::Color), std::chrono::milliseconds limit) {
+    bool CentreBecomes(NativeVideoPlayer& player, bool (*test)(Host::Color),
+                       std::chrono::milliseconds limit) {
         return RunUntilWithin([&] { return test(PixelAt(player, 32, 32)); }, limit);
     }
 };
@@ -35,7 +36,8 @@ TEST_F(VlcBackendTest, IsChosenWhenLibVlcLoads) {
     Quillane::Testing::LogCapture log;
     ASSERT_TRUE(NativeVideoPlayer::StaticInit());
     const auto lines = log.Texts(Host::LogLevel::Info);
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "NativeVideoPlayer: using VLC implementation"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "NativeVideoPlayer: using VLC implementation"),
+              lines.end());
 }
 
 TEST_F(VlcBackendTest, DecodesAClipIntoTheTextureBottomRowFirst) {

@@ -12,26 +12,16 @@ namespace {
 
 TEST(AndroidDeviceInfoTest, CountryComesFromTheLocaleTerritory) {
     const std::pair<const char*, std::optional<std::string>> cases[] = {
-        {"en_GB.UTF-8", "GB"},
-        {"en_US", "US"},
-        {"de_DE@euro", "DE"},
-        {"fr_ca.ISO-8859-1", "CA"},
-        {"es_419.UTF-8", "419"},
-        {"ast_ES.UTF-8", "ES"},
-        {"sr_RS.UTF-8@latin", "RS"},
-        {"C", std::nullopt},
-        {"C.UTF-8", std::nullopt},
-        {"POSIX", std::nullopt},
-        {"en", std::nullopt},
-        {"", std::nullopt},
-        {"en_", std::nullopt},
-        {"en_G", std::nullopt},
-        {"en_GBR", std::nullopt},
-        {"en_G1", std::nullopt},
-        {"_GB", std::nullopt},
-        {"e1_GB", std::nullopt},
-        {"en_GB_x", std::nullopt},
-        {"../../etc_GB", std::nullopt},
+        {"en_GB.UTF-8", "GB"},       {"en_US", "US"},
+        {"de_DE@euro", "DE"},        {"fr_ca.ISO-8859-1", "CA"},
+        {"es_419.UTF-8", "419"},     {"ast_ES.UTF-8", "ES"},
+        {"sr_RS.UTF-8@latin", "RS"}, {"C", std::nullopt},
+        {"C.UTF-8", std::nullopt},   {"POSIX", std::nullopt},
+        {"en", std::nullopt},        {"", std::nullopt},
+        {"en_", std::nullopt},       {"en_G", std::nullopt},
+        {"en_GBR", std::nullopt},    {"en_G1", std::nullopt},
+        {"_GB", std::nullopt},       {"e1_GB", std::nullopt},
+        {"en_GB_x", std::nullopt},   {"../../etc_GB", std::nullopt},
     };
     for (const auto& [locale, country] : cases) {
         EXPECT_EQ(AndroidDeviceInfo::CountryFromLocale(locale), country) << locale;

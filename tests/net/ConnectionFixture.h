@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <set>
-#include <stdexcept>
 #include <memory>
 #include <optional>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -52,17 +52,19 @@ protected:
     }
 
     static std::string TokenJson() {
-        return std::string(R"({"is_init":1,"token_type":"Bearer","expires_in":3600,"access_token":")") + kAccess +
-               R"(","refresh_token":")" + kRefresh + R"("})";
+        return std::string(R"({"is_init":1,"token_type":"Bearer","expires_in":3600,"access_token":")") +
+               kAccess + R"(","refresh_token":")" + kRefresh + R"("})";
     }
     static Host::HttpReply TokenReply() { return Reply(200, TokenJson()); }
 
-    std::unique_ptr<DramaServerConnection> MakeConnection(std::optional<std::string> package = "com.example.story") {
-        return std::make_unique<DramaServerConnection>(std::move(package), kApi, kOauth, "2", kSecret, kUuid, kGuid, 1);
+    std::unique_ptr<DramaServerConnection> MakeConnection(
+        std::optional<std::string> package = "com.example.story") {
+        return std::make_unique<DramaServerConnection>(std::move(package), kApi, kOauth, "2", kSecret, kUuid,
+                                                       kGuid, 1);
     }
 
-    std::shared_ptr<Outcome> Send(RetryPolicy retry = RetryPolicy::Resend, std::optional<Host::HttpHeaders> headers = {},
-                                  std::string body = "batch") {
+    std::shared_ptr<Outcome> Send(RetryPolicy retry = RetryPolicy::Resend,
+                                  std::optional<Host::HttpHeaders> headers = {}, std::string body = "batch") {
         auto outcome = std::make_shared<Outcome>();
         const Host::Clock& clock = host_.GetClock();
         connection_->SendRequest(

@@ -40,8 +40,9 @@ protected:
     }
 
     std::unique_ptr<DramaServerConnection> Connect(std::string apiUrl) {
-        return std::make_unique<DramaServerConnection>("com.example.story", std::move(apiUrl), server_.OauthUrl(), "2",
-                                                       "fixture-client-secret", kUuid, kGuid, 1);
+        return std::make_unique<DramaServerConnection>("com.example.story", std::move(apiUrl),
+                                                       server_.OauthUrl(), "2", "fixture-client-secret",
+                                                       kUuid, kGuid, 1);
     }
 
     struct Outcome {
@@ -60,7 +61,9 @@ protected:
             [&](std::vector<std::uint8_t> body, Host::HttpHeaders) {
                 outcome = {true, true, ServerStatus::Ok, "", std::move(body)};
             },
-            [&](ServerStatus status, std::string text) { outcome = {true, false, status, std::move(text), {}}; });
+            [&](ServerStatus status, std::string text) {
+                outcome = {true, false, status, std::move(text), {}};
+            });
         const auto deadline = std::chrono::steady_clock::now() + 20s;
         while (!outcome.done && std::chrono::steady_clock::now() < deadline) {
             host_.RunFrame();
@@ -80,7 +83,8 @@ TEST_F(ConnectionLoopbackTest, GrantsATokenThenPostsTheBatch) {
     auto connection = Connect(server_.ApiUrl());
     const Outcome outcome = SendAndWait(*connection);
     ASSERT_TRUE(outcome.result) << outcome.text;
-    const auto reply = msgpack::unpack(reinterpret_cast<const char*>(outcome.body.data()), outcome.body.size());
+    const auto reply =
+        msgpack::unpack(reinterpret_cast<const char*>(outcome.body.data()), outcome.body.size());
     const auto status = reply.get().as<std::map<std::string, std::map<std::string, int>>>();
     EXPECT_EQ(status.at("050001").at("point"), 5);
 
@@ -88,8 +92,8 @@ TEST_F(ConnectionLoopbackTest, GrantsATokenThenPostsTheBatch) {
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].path, "/oauth/token");
     EXPECT_EQ(requests[0].body,
-              std::string("grant_type=password&client_id=2&client_secret=fixture-client-secret&username=") + kUuid +
-                  "&password=" + kGuid + "&package_name=com.example.story&app_type_id=1&scope=%2A");
+              std::string("grant_type=password&client_id=2&client_secret=fixture-client-secret&username=") +
+                  kUuid + "&password=" + kGuid + "&package_name=com.example.story&app_type_id=1&scope=%2A");
     EXPECT_FALSE(requests[0].headers.Contains("Authorization"));
     EXPECT_EQ(requests[1].path, "/api");
     EXPECT_EQ(requests[1].codes, std::vector<std::string>{"050001"});

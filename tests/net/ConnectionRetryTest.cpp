@@ -13,7 +13,9 @@ TEST_F(ConnectionTest, NetworkDownWithATokenFailsAfterSixAttemptsAndThirtyOneSec
     connection_->RequestOauth([&] { granted = true; });
     ASSERT_TRUE(RunUntil([&] { return granted; }));
     const std::int64_t start = host_.GetClock().FrameCount();
-    api = [](const Host::HttpRequest&) { return std::optional<Host::HttpReply>(NetworkFailure("Connection refused", true)); };
+    api = [](const Host::HttpRequest&) {
+        return std::optional<Host::HttpReply>(NetworkFailure("Connection refused", true));
+    };
 
     const auto outcome = Send();
     ASSERT_TRUE(RunUntilDone(outcome));
@@ -40,10 +42,10 @@ TEST_F(ConnectionTest, NetworkDownWithoutATokenEndsInOauthFailed) {
 
 TEST_F(ConnectionTest, TokenFailuresAndTransportFailuresShareOneBudget) {
     int grants = 0;
-    oauth = [&] {
-        return std::optional<Host::HttpReply>(++grants <= 2 ? Reply(500, "busy") : TokenReply());
+    oauth = [&] { return std::optional<Host::HttpReply>(++grants <= 2 ? Reply(500, "busy") : TokenReply()); };
+    api = [](const Host::HttpRequest&) {
+        return std::optional<Host::HttpReply>(NetworkFailure("reset", false));
     };
-    api = [](const Host::HttpRequest&) { return std::optional<Host::HttpReply>(NetworkFailure("reset", false)); };
     const auto outcome = Send();
     ASSERT_TRUE(RunUntilDone(outcome));
     // Two failed grants, a granted one, then three failed posts: six attempts in all. The
@@ -81,7 +83,8 @@ TEST_F(ConnectionTest, FailuresAreRetriedByKind) {
         SCOPED_TRACE(c.name);
         int calls = 0;
         api = [&](const Host::HttpRequest&) {
-            return std::optional<Host::HttpReply>(++calls <= 2 ? c.failure() : Reply(200, "done", {{"X-Status", "1"}}));
+            return std::optional<Host::HttpReply>(++calls <= 2 ? c.failure()
+                                                               : Reply(200, "done", {{"X-Status", "1"}}));
         };
         const std::size_t before = PostsTo(kApi);
         const auto outcome = Send(c.retry);
@@ -96,7 +99,9 @@ TEST_F(ConnectionTest, FailuresAreRetriedByKind) {
 TEST_F(ConnectionTest, RequestsThatMustNotRepeatStillRetryTheirTokenRequest) {
     int grants = 0;
     oauth = [&] { return std::optional<Host::HttpReply>(++grants <= 3 ? Reply(503, "") : TokenReply()); };
-    api = [](const Host::HttpRequest&) { return std::optional<Host::HttpReply>(NetworkFailure("timed out", false)); };
+    api = [](const Host::HttpRequest&) {
+        return std::optional<Host::HttpReply>(NetworkFailure("timed out", false));
+    };
     const auto outcome = Send(RetryPolicy::OnlyWhenNotSent);
     ASSERT_TRUE(RunUntilDone(outcome));
     EXPECT_EQ(PostsTo(kOauth), 4u);
@@ -109,9 +114,9 @@ TEST_F(ConnectionTest, TwoRequestsWithoutATokenEachFetchOneAndTheLaterWins) {
     int grants = 0;
     oauth = [&] {
         ++grants;
-        return std::optional<Host::HttpReply>(Reply(
-            200, R"({"token_type":"Bearer","expires_in":1,"access_token":"t)" + std::to_string(grants) +
-                     R"(","refresh_token":"r"})"));
+        return std::optional<Host::HttpReply>(
+            Reply(200, R"({"token_type":"Bearer","expires_in":1,"access_token":"t)" + std::to_string(grants) +
+                           R"(","refresh_token":"r"})"));
     };
     const auto first = Send();
     const auto second = Send();

@@ -21,8 +21,8 @@ TEST_F(ConnectionTest, SecretsAndAddressesNeverReachTheLogOrFailureTexts) {
     api = [&](const Host::HttpRequest&) -> std::optional<Host::HttpReply> {
         switch (++posts) {
             case 1:
-                return NetworkFailure(std::string("Failed to connect to api.quillane-test.invalid port 443 for ") + kApi,
-                                      true);
+                return NetworkFailure(
+                    std::string("Failed to connect to api.quillane-test.invalid port 443 for ") + kApi, true);
             case 2: return Reply(200, "", {{"X-Status", "4"}});
             default: return Reply(200, "ok", {{"X-Status", "1"}});
         }
@@ -38,7 +38,8 @@ TEST_F(ConnectionTest, SecretsAndAddressesNeverReachTheLogOrFailureTexts) {
         {}, {1}, [](std::vector<std::uint8_t>, Host::HttpHeaders) {},
         [&](ServerStatus, std::string text) { texts.push_back(std::move(text)); });
     api = [](const Host::HttpRequest&) {
-        return std::optional<Host::HttpReply>(NetworkFailure("Failed to connect to api.quillane-test.invalid port 443", false));
+        return std::optional<Host::HttpReply>(
+            NetworkFailure("Failed to connect to api.quillane-test.invalid port 443", false));
     };
     ASSERT_TRUE(RunUntil([&] { return texts.size() == 2; }));
     EXPECT_EQ(texts.back(), "Failed to connect to <server> port 443");
@@ -56,8 +57,8 @@ TEST_F(ConnectionTest, SecretsAndAddressesNeverReachTheLogOrFailureTexts) {
                                                transport_->SentRequests().front().request.body.end())
                                  : std::string();
     ASSERT_FALSE(form.empty());
-    const std::string secrets[] = {kSecret,  PercentEncode(kSecret), kAccess, kRefresh, kGuid, form,
-                                   kApi,     kOauth,                 "quillane-test.invalid"};
+    const std::string secrets[] = {kSecret, PercentEncode(kSecret), kAccess, kRefresh, kGuid, form, kApi,
+                                   kOauth,  "quillane-test.invalid"};
     for (const std::string& text : texts) {
         for (const std::string& secret : secrets) {
             EXPECT_EQ(text.find(secret), std::string::npos) << "\"" << secret << "\" in: " << text;

@@ -21,15 +21,16 @@ TEST_F(ConnectionTest, StatusHeaderDecidesBetweenResultAndFailure) {
         {"X-Status", "4", false, ServerStatus::TokenInvalid, "X_RESPONSE_STATUS: TokenInvalid", true},
         {"X-Status", "100", false, ServerStatus::Maintenance, "X_RESPONSE_STATUS: Maintenance", false},
         {"X-Status", "126", false, ServerStatus::NetworkError, "X_RESPONSE_STATUS: NetworkError", false},
-        {"X-Status", "127", false, ServerStatus::InvalidResponse, "X_RESPONSE_STATUS: InvalidResponse", false},
+        {"X-Status", "127", false, ServerStatus::InvalidResponse, "X_RESPONSE_STATUS: InvalidResponse",
+         false},
         {"X-Status", "0", false, ServerStatus::InvalidResponse, "Incorrect X_RESPONSE_STATUS: 0", false},
         {"X-Status", "7", false, ServerStatus::InvalidResponse, "Incorrect X_RESPONSE_STATUS: 7", false},
         {"X-Status", "abc", false, ServerStatus::InvalidResponse, "Incorrect X_RESPONSE_STATUS: abc", false},
         {"X-Status", "+1", false, ServerStatus::InvalidResponse, "Incorrect X_RESPONSE_STATUS: +1", false},
         {"X-Status", "-4", false, ServerStatus::InvalidResponse, "Incorrect X_RESPONSE_STATUS: -4", false},
         {"X-Status", "1.0", false, ServerStatus::InvalidResponse, "Incorrect X_RESPONSE_STATUS: 1.0", false},
-        {"X-Status", "4294967297", false, ServerStatus::InvalidResponse, "Incorrect X_RESPONSE_STATUS: 4294967297",
-         false},
+        {"X-Status", "4294967297", false, ServerStatus::InvalidResponse,
+         "Incorrect X_RESPONSE_STATUS: 4294967297", false},
         // HTTP/2 servers write every header name in lower case.
         {"x-status", "100", false, ServerStatus::Maintenance, "X_RESPONSE_STATUS: Maintenance", false},
         {"X-STATUS", "4", false, ServerStatus::TokenInvalid, "X_RESPONSE_STATUS: TokenInvalid", true},
@@ -75,13 +76,17 @@ TEST_F(ConnectionTest, RefusedTokenIsReplacedBeforeTheNextPost) {
 
     ASSERT_TRUE(RunUntilDone(Send()));
     std::vector<std::string> order;
-    for (const auto& sent : transport_->SentRequests()) order.push_back(sent.request.url == kOauth ? "oauth" : "api");
+    for (const auto& sent : transport_->SentRequests())
+        order.push_back(sent.request.url == kOauth ? "oauth" : "api");
     EXPECT_EQ(order, (std::vector<std::string>{"oauth", "api", "api", "oauth", "api"}));
 }
 
 TEST_F(ConnectionTest, PostCarriesTheBodyAndItsFixedHeaders) {
-    Host::HttpHeaders headers{{"content-type", "text/plain"}, {"X-appVersion", "1.2.3"}, {"Accept", "*/*"},
-                              {"X-referrer", ""}, {"Authorization", "Basic stale"}};
+    Host::HttpHeaders headers{{"content-type", "text/plain"},
+                              {"X-appVersion", "1.2.3"},
+                              {"Accept", "*/*"},
+                              {"X-referrer", ""},
+                              {"Authorization", "Basic stale"}};
     const std::string body("\x92\xa2id\x00\xc0", 6);
     const auto outcome = Send(RetryPolicy::Resend, headers, body);
     ASSERT_TRUE(RunUntilDone(outcome));
@@ -94,8 +99,11 @@ TEST_F(ConnectionTest, PostCarriesTheBodyAndItsFixedHeaders) {
     std::vector<std::pair<std::string, std::string>> fields;
     for (const auto& field : post.headers.Fields()) fields.emplace_back(field.name, field.value);
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"content-type", "application/x-msgpack"}, {"X-appVersion", "1.2.3"}, {"Accept", "application/json"},
-        {"X-referrer", ""}, {"Authorization", std::string("Bearer ") + kAccess}};
+        {"content-type", "application/x-msgpack"},
+        {"X-appVersion", "1.2.3"},
+        {"Accept", "application/json"},
+        {"X-referrer", ""},
+        {"Authorization", std::string("Bearer ") + kAccess}};
     EXPECT_EQ(fields, expected);
 
     // Without headers the map is a new one.
@@ -108,7 +116,8 @@ TEST_F(ConnectionTest, TokenRequestIsTheEncodedPasswordGrant) {
         std::optional<std::string> package;
         std::string packageField;
     };
-    const Case cases[] = {{"com.example.story", "com.example.story"}, {std::nullopt, ""}, {"a b/ü", "a%20b%2F%C3%BC"}};
+    const Case cases[] = {
+        {"com.example.story", "com.example.story"}, {std::nullopt, ""}, {"a b/ü", "a%20b%2F%C3%BC"}};
     for (const Case& c : cases) {
         connection_ = MakeConnection(c.package);
         bool finished = false;
@@ -122,7 +131,8 @@ TEST_F(ConnectionTest, TokenRequestIsTheEncodedPasswordGrant) {
         EXPECT_EQ(std::string(post.body.begin(), post.body.end()),
                   "grant_type=password&client_id=2&client_secret=client%20secret%26%3D%2B%2A%2F"
                   "&username=0123456789abcdef0123456789abcdef&password=f0e1d2c3b4a5968778695a4b3c2d1e0f"
-                  "&package_name=" + c.packageField + "&app_type_id=1&scope=%2A");
+                  "&package_name=" +
+                      c.packageField + "&app_type_id=1&scope=%2A");
         ASSERT_EQ(post.headers.Size(), 1u);
         EXPECT_EQ(*post.headers.Find("Content-Type"), "application/x-www-form-urlencoded");
     }

@@ -22,9 +22,7 @@ bool IsIdentifier(const std::string& text) {
 
 class DeviceIdentityTest : public ::testing::Test {
 protected:
-    Host::Preferences& Open() {
-        return scoped_.Get().Set(std::make_unique<Host::Preferences>(file_));
-    }
+    Host::Preferences& Open() { return scoped_.Get().Set(std::make_unique<Host::Preferences>(file_)); }
 
     Host::ScopedContext scoped_;
     Testing::TempDir dir_;

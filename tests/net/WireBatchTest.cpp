@@ -291,7 +291,8 @@ const std::vector<BatchCase>& Cases() {
         {"play log drops an extra drama_id",
          [] {
              PlayLogRequest log;
-             log.SetEntries(3, 1, 2, std::string("x"), OrderedMap<std::int32_t>{{"drama_id", 9}, {"score", 5}});
+             log.SetEntries(3, 1, 2, std::string("x"),
+                            OrderedMap<std::int32_t>{{"drama_id", 9}, {"score", 5}});
              return EncodedJson(log);
          },
          R"([{"id":"011003","drama_id":"3","episode_id":"1","chapter_id":"2","desc":"x","score":"5"}])"},
@@ -320,8 +321,12 @@ TEST(WireBatchTest, VolumesAreWrittenInTheInvariantGeneralFormat) {
         float value;
         const char* text;
     };
-    const Row rows[] = {{1.0f, "1"},         {0.5f, "0.5"},         {0.0f, "0"},
-                        {0.1f, "0.1"},       {1.0f / 3.0f, "0.3333333"}, {0.00001f, "1E-05"},
+    const Row rows[] = {{1.0f, "1"},
+                        {0.5f, "0.5"},
+                        {0.0f, "0"},
+                        {0.1f, "0.1"},
+                        {1.0f / 3.0f, "0.3333333"},
+                        {0.00001f, "1E-05"},
                         {12345678.0f, "1.234568E+07"}};
     for (const Row& row : rows) {
         EXPECT_EQ(FloatText(row.value), row.text) << row.value;

@@ -101,10 +101,11 @@ const std::vector<DecodeCase>& Cases() {
          R"("video_bonus_time_stamp":0,"email":null,"identifier":null}})"},
         {"record given as an array", As<UserStatusResponse>(), MsgpackOf(R"({"050001":[1,2]})"),
          "error: expected map, got array at /050001"},
-        {"short array leaves the rest at zero", As<AssetListResponse>(), MsgpackOf(R"({"020002":[["u"],null]})"),
-         R"({"020002":[["u",null,null,null,0],null]})"},
+        {"short array leaves the rest at zero", As<AssetListResponse>(),
+         MsgpackOf(R"({"020002":[["u"],null]})"), R"({"020002":[["u",null,null,null,0],null]})"},
         {"long array skips the surplus", As<AssetListResponse>(),
-         MsgpackOf(R"({"020002":[["u","x","h","k",12,"extra",[1,{"a":2}]]]})"), R"({"020002":[["u","x","h","k",12]]})"},
+         MsgpackOf(R"({"020002":[["u","x","h","k",12,"extra",[1,{"a":2}]]]})"),
+         R"({"020002":[["u","x","h","k",12]]})"},
         {"shop product short and long", As<ShopListResponse>(),
          MsgpackOf(R"({"060001":[[3,2,"t"],[1,3,"a","b","c","d",5,1,true,9]],"060002":[]})"),
          R"({"060001":[[3,2,"t",null,null,null,0,0,false],[1,3,"a","b","c","d",5,1,true]],"060002":[]})"},
@@ -115,13 +116,14 @@ const std::vector<DecodeCase>& Cases() {
          R"({"070002":{"language_id":2,"version":null,"i18n":[["k","v"],["only",null]]}})"},
         {"empty search list stays a list", As<DramaSearchResponse>(), MsgpackOf(R"({"020005":[]})"),
          R"({"020005":[]})"},
-        {"chapter bonus with nil bonus", As<ChapterBonusResponse>(), MsgpackOf(R"({"050017":{"bonus":null}})"),
-         R"({"050001":null,"050017":{"bonus":null}})"},
+        {"chapter bonus with nil bonus", As<ChapterBonusResponse>(),
+         MsgpackOf(R"({"050017":{"bonus":null}})"), R"({"050001":null,"050017":{"bonus":null}})"},
         {"drama start without nicknames", As<DramaStartResponse>(),
          MsgpackOf(R"({"040002":{"available":true,"x":1},"050008":{"a":1}})"),
          R"({"050001":null,"050005":null,"050014":null,"080001":null,)"
          R"("040002":{"available":true,"ruby":0,"day":0,"next_ts":0}})"},
-        {"empty reply from any map", As<Api012001Response>(), MsgpackOf(R"({"a":[1,2],"b":{"c":null}})"), "{}"},
+        {"empty reply from any map", As<Api012001Response>(), MsgpackOf(R"({"a":[1,2],"b":{"c":null}})"),
+         "{}"},
         {"empty reply from nil", As<SaveDeleteResponse>(), Hex("c0"), "null"},
         {"top-level nil", As<UserStatusResponse>(), Hex("c0"), "null"},
         {"truncated body", As<UserStatusResponse>(),
@@ -141,7 +143,8 @@ const std::vector<DecodeCase>& Cases() {
         {"bin and ext under an unknown key", As<UserStatusResponse>(),
          Hex("82 " + Str("b") + "c4 02 aabb " + Str("e") + "d4 01 ff"), R"({"050001":null})"},
         {"map16 and array16 headers", As<AssetListResponse>(),
-         Hex("de 0001 " + Str("020002") + "dc 0001 dc 0001 " + Str("u")), R"({"020002":[["u",null,null,null,0]]})"},
+         Hex("de 0001 " + Str("020002") + "dc 0001 dc 0001 " + Str("u")),
+         R"({"020002":[["u",null,null,null,0]]})"},
         {"later duplicate key wins", As<UserStatusResponse>(),
          Hex("81 " + Str("050001") + "82 " + Str("point") + "01 " + Str("point") + "02"),
          R"({"050001":{"point":2,)" + kZeroStatusTail + "}"},
@@ -207,7 +210,8 @@ TEST(WireDecodeTest, LoginReplyLeavesAbsentMembersNullNotAtTheirBuiltDefaults) {
     EXPECT_EQ(r.loginBonus->bonus->ticket, 0);
     ASSERT_EQ(r.promotions->dramas->size(), 2u);
     EXPECT_FALSE((*r.promotions->dramas)[0]->at.has_value());
-    EXPECT_EQ((*r.promotions->dramas)[1]->at, (std::vector<String>{std::string("menu"), std::string("nowhere")}));
+    EXPECT_EQ((*r.promotions->dramas)[1]->at,
+              (std::vector<String>{std::string("menu"), std::string("nowhere")}));
     EXPECT_EQ(r.drama->dramaId, 41);
     EXPECT_EQ(r.drama->sex, DramaSex{0});
     EXPECT_FALSE((*r.drama->episodeList)[1].has_value());

@@ -64,16 +64,17 @@ TEST(WireEncodingTest, StringHeadersGrowWithTheLength) {
         std::size_t length;
         const char* header;
     };
-    const Row rows[] = {{0, "a0"}, {31, "bf"}, {32, "d9 20"}, {255, "d9 ff"}, {256, "da 0100"},
-                        {65536, "db 00010000"}};
+    const Row rows[] = {{0, "a0"},      {31, "bf"},       {32, "d9 20"},
+                        {255, "d9 ff"}, {256, "da 0100"}, {65536, "db 00010000"}};
     for (const Row& row : rows) {
         TextProbe probe;
         probe.text = std::string(row.length, 'q');
         const WireBytes bytes = WireEncoder::Encode(probe);
         const WireBytes header = Hex(row.header);
         ASSERT_GT(bytes.size(), 4 + header.size());
-        EXPECT_EQ(WireBytes(bytes.begin() + 3, bytes.begin() + 3 + static_cast<std::ptrdiff_t>(header.size())),
-                  header)
+        EXPECT_EQ(
+            WireBytes(bytes.begin() + 3, bytes.begin() + 3 + static_cast<std::ptrdiff_t>(header.size())),
+            header)
             << row.length;
         const WireDecoded<TextProbe> back = WireDecoder::Decode<TextProbe>(bytes);
         ASSERT_TRUE(back.ok);
@@ -92,9 +93,10 @@ TEST(WireEncodingTest, NullAndEmptyListsStayApart) {
 }
 
 TEST(WireEncodingTest, EveryMemberIsWrittenEvenWhenEmpty) {
-    EXPECT_EQ(Testing::EncodedJson(StartupResponse{}),
-              R"({"010001":null,"010004":null,"020004":null,"020001":null,"010005":null,"010006":null,)"
-              R"("013003":null,"010007":null,"070001":null,"060001":null,"060002":null,"050001":null,"011002":null})");
+    EXPECT_EQ(
+        Testing::EncodedJson(StartupResponse{}),
+        R"({"010001":null,"010004":null,"020004":null,"020001":null,"010005":null,"010006":null,)"
+        R"("013003":null,"010007":null,"070001":null,"060001":null,"060002":null,"050001":null,"011002":null})");
     EXPECT_EQ(Testing::EncodedJson(PromotedApp{}),
               R"({"url":null,"image":null,"package_name":null,"weight":0,"at":[]})");
 }

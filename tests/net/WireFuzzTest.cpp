@@ -31,14 +31,16 @@ WireBytes SampleLoginReply() {
     reply.drama = drama;
     DramaGroup group;
     group.bannerList = std::vector<IntMap>{OrderedMap<std::int32_t>{{"a", 1}, {"b", -300}}, std::nullopt};
-    reply.catalogue = DramaCatalogue{std::vector<std::optional<DramaGroup>>{group}, std::vector<std::optional<DramaRecord>>{drama}};
+    reply.catalogue = DramaCatalogue{std::vector<std::optional<DramaGroup>>{group},
+                                     std::vector<std::optional<DramaRecord>>{drama}};
     NoticeInfo notice;
     notice.referrer = OrderedMap<String>{{"k", std::string("v")}};
     reply.notice = notice;
     reply.constants = OrderedMap<String>{{"constants_version", std::string("3")}};
     reply.gameStatus = GameStatus{std::string("slot"), true, false, 1700000000};
     reply.videoSettings = Api010007Info{};
-    reply.languages = std::vector<std::optional<LanguageInfo>>{LanguageInfo{1, std::string("en"), std::string("2"), {}}};
+    reply.languages =
+        std::vector<std::optional<LanguageInfo>>{LanguageInfo{1, std::string("en"), std::string("2"), {}}};
     ShopProductInfo product;
     product.isHot = true;
     reply.shopProducts = std::vector<std::optional<ShopProductInfo>>{product};
@@ -74,7 +76,10 @@ TEST(WireFuzzTest, SeededMutationsOfALoginReplyNeverCrash) {
             switch (random() % 4) {
                 case 0: bytes[at] = static_cast<std::uint8_t>(random()); break;
                 case 1: bytes[at] ^= static_cast<std::uint8_t>(1u << (random() % 8)); break;
-                case 2: bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), static_cast<std::uint8_t>(random())); break;
+                case 2:
+                    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                                 static_cast<std::uint8_t>(random()));
+                    break;
                 default: bytes.resize(at); break;
             }
         }

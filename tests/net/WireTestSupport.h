@@ -12,7 +12,9 @@
 namespace Quillane::Player::DramaApp::Testing {
 
 // Our bytes as an independent reader sees them.
-inline std::string JsonOf(const WireBytes& bytes) { return nlohmann::ordered_json::from_msgpack(bytes).dump(); }
+inline std::string JsonOf(const WireBytes& bytes) {
+    return nlohmann::ordered_json::from_msgpack(bytes).dump();
+}
 
 template <class T>
 std::string EncodedJson(const T& record) {

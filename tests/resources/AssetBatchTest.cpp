@@ -40,7 +40,10 @@ protected:
                               int reserveMb = 0) {
         std::vector<Progress> reports;
         cache.Download(
-            names, [&](int kb, int total, bool out, bool done) { reports.push_back({kb, total, out, done}); },
+            names,
+            [&](int kb, int total, bool out, bool done) {
+                reports.push_back({kb, total, out, done});
+            },
             reserveMb);
         EXPECT_TRUE(Testing::RunFramesUntil(host, [&] { return !reports.empty() && reports.back().done; }));
         host.RunFrames(2);
@@ -55,15 +58,19 @@ TEST_F(AssetBatchTest, ReportsBeforeEachFileAndAtTheEnd) {
                      CacheDir().string(), std::nullopt);
     EXPECT_EQ(cache.GetDownloadSizeKb(std::vector<std::string>{"a", "B", "c", "unknown"}), 60);
     const std::vector<Progress> reports = Run(cache, std::vector<std::string>{"a", "B", "unknown", "c"});
-    EXPECT_EQ(reports, (std::vector<Progress>{{0, 60, false, false},
-                                              {10, 60, false, false},
-                                              {30, 60, false, false},
-                                              {60, 60, false, true}}));
+    EXPECT_EQ(
+        reports,
+        (std::vector<Progress>{
+            {0, 60, false, false}, {10, 60, false, false}, {30, 60, false, false}, {60, 60, false, true}}));
     EXPECT_EQ(cache.GetDownloadSizeKb(std::vector<std::string>{"a", "b", "c"}), 0);
     // Now every file is cached: one report, at once.
     std::vector<Progress> again;
-    cache.Download(std::vector<std::string>{"a", "b", "c"},
-                   [&](int kb, int total, bool out, bool done) { again.push_back({kb, total, out, done}); }, 0);
+    cache.Download(
+        std::vector<std::string>{"a", "b", "c"},
+        [&](int kb, int total, bool out, bool done) {
+            again.push_back({kb, total, out, done});
+        },
+        0);
     EXPECT_EQ(again, (std::vector<Progress>{{0, 0, false, true}}));
     EXPECT_EQ(storage.Hits("a") + storage.Hits("b") + storage.Hits("c"), 3);
 }
@@ -73,7 +80,8 @@ TEST_F(AssetBatchTest, TheFirstFailureEndsTheBatch) {
     AssetCache cache({Served("a", "aa", 10), missing, Served("c", "cc", 30)}, true, CacheDir().string(),
                      std::nullopt);
     const std::vector<Progress> reports = Run(cache, std::vector<std::string>{"a", "b", "c"});
-    EXPECT_EQ(reports, (std::vector<Progress>{{0, 60, false, false}, {10, 60, false, false}, {10, 60, false, true}}));
+    EXPECT_EQ(reports,
+              (std::vector<Progress>{{0, 60, false, false}, {10, 60, false, false}, {10, 60, false, true}}));
     EXPECT_EQ(storage.Hits("nowhere"), 5);
     EXPECT_EQ(storage.Hits("c"), 0);
 }
@@ -100,8 +108,8 @@ TEST_F(AssetBatchTest, OutOfSpaceStopsBeforeAnything) {
         bool outOfSpace;
     };
     const std::vector<Case> cases = {
-        {1, 0, 1, true},      {0, 0, 1, false},     {1024, 0, 2, false},  {1025, 0, 2, true},
-        {0, 1, 1, true},      {0, -5, 1, false},    {1, 0, std::nullopt, true}, {2047, 0, 3, false},
+        {1, 0, 1, true},    {0, 0, 1, false},  {1024, 0, 2, false},        {1025, 0, 2, true},
+        {0, 1, 1, true},    {0, -5, 1, false}, {1, 0, std::nullopt, true}, {2047, 0, 3, false},
         {2048, 0, 2, true},
     };
     int index = 0;
@@ -109,7 +117,8 @@ TEST_F(AssetBatchTest, OutOfSpaceStopsBeforeAnything) {
         SCOPED_TRACE(index);
         const std::string name = "f" + std::to_string(index++);
         freeMb = c.freeMb;
-        AssetCache cache({Served(name, "content " + name, c.sizeKb)}, true, CacheDir().string(), std::nullopt);
+        AssetCache cache({Served(name, "content " + name, c.sizeKb)}, true, CacheDir().string(),
+                         std::nullopt);
         const std::vector<Progress> reports = Run(cache, std::vector<std::string>{name}, c.reserveMb);
         if (c.outOfSpace) {
             EXPECT_EQ(reports, (std::vector<Progress>{{0, c.sizeKb, true, true}}));
@@ -151,7 +160,8 @@ TEST_F(AssetBatchTest, FilesOfOtherCachesAreReusedWhenTheirContentIsRight) {
     WriteText(root / "story2" / "deep" / bad.md5, "tampered");
     WriteText(root / "story3" / (video.md5 + ".mp4"), "video");
     AssetCache cache({good, bad, video}, true, own.string(), root.string());
-    const std::vector<Progress> reports = Run(cache, std::vector<std::string>{"good.png", "bad.png", "clip.mp4"});
+    const std::vector<Progress> reports =
+        Run(cache, std::vector<std::string>{"good.png", "bad.png", "clip.mp4"});
     EXPECT_EQ(reports.back(), (Progress{15, 15, false, true}));
     EXPECT_EQ(storage.Hits("good.png"), 0);
     EXPECT_EQ(storage.Hits("clip.mp4"), 0);
@@ -206,8 +216,9 @@ TEST_F(AssetBatchTest, CleanUpDeletesWhatTheManifestDoesNotName) {
 }
 
 TEST_F(AssetBatchTest, ListsNamesUnderAPrefix) {
-    AssetCache cache({Row("Images\\A.png", "a", "a"), Row("images/b.png", "b", "b"), Row("sound/c.ogg", "c", "c")},
-                     true, std::nullopt, std::nullopt);
+    AssetCache cache(
+        {Row("Images\\A.png", "a", "a"), Row("images/b.png", "b", "b"), Row("sound/c.ogg", "c", "c")}, true,
+        std::nullopt, std::nullopt);
     std::optional<std::vector<std::string>> listed;
     EXPECT_TRUE(cache.ListImplementation("IMAGES/", [&](auto names) { listed = names; }));
     EXPECT_EQ(listed, (std::vector<std::string>{"a.png", "b.png"}));

@@ -46,7 +46,7 @@ TEST_F(AssetCacheTest, NamesAreNormalisedAndALaterRowWins) {
         std::optional<std::string> url;
     };
     const std::vector<Case> cases = {
-        {"images/bg.png", second.url}, {"Images\\Bg.PNG", second.url}, {"IMAGES/BG.PNG", second.url},
+        {"images/bg.png", second.url},  {"Images\\Bg.PNG", second.url},   {"IMAGES/BG.PNG", second.url},
         {"images/bg.pn", std::nullopt}, {"images/bg.png ", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -64,7 +64,8 @@ TEST_F(AssetCacheTest, CacheFilesAreNamedByTheirMd5) {
         std::string file;
     };
     const std::vector<Case> cases = {
-        {"x.mp4", m + ".mp4"}, {"v/clip.mp4", m + ".mp4"}, {"x.MP4", m}, {"x.mp4.png", m}, {"pic.png", m}, {"noext", m},
+        {"x.mp4", m + ".mp4"}, {"v/clip.mp4", m + ".mp4"}, {"x.MP4", m}, {"x.mp4.png", m}, {"pic.png", m},
+        {"noext", m},
     };
     for (const Case& c : cases) {
         AssetFileInfo info;
@@ -76,8 +77,12 @@ TEST_F(AssetCacheTest, CacheFilesAreNamedByTheirMd5) {
 
 TEST_F(AssetCacheTest, AnMd5ThatIsNotADigestIsRefused) {
     Testing::LogCapture log;
-    const std::vector<std::string> refused = {"../x", "../../etc/passwd", "", std::string(31, 'a'),
-                                              std::string(33, 'a'), std::string(32, 'g'),
+    const std::vector<std::string> refused = {"../x",
+                                              "../../etc/passwd",
+                                              "",
+                                              std::string(31, 'a'),
+                                              std::string(33, 'a'),
+                                              std::string(32, 'g'),
                                               std::string(30, 'a') + "/x"};
     std::vector<AssetFileInfo> rows;
     for (std::size_t i = 0; i < refused.size(); ++i) {
@@ -259,7 +264,8 @@ TEST_F(AssetCacheTest, FiveAttemptsThenNone) {
         int hits;
     };
     const std::vector<Case> cases = {
-        {0, 4, true, 1}, {4, 4, true, 5}, {5, 4, false, 5}, {50, 4, false, 5}, {1, 0, false, 1}, {2, 2, true, 3},
+        {0, 4, true, 1},   {4, 4, true, 5},  {5, 4, false, 5},
+        {50, 4, false, 5}, {1, 0, false, 1}, {2, 2, true, 3},
     };
     int index = 0;
     for (const Case& c : cases) {
@@ -275,7 +281,8 @@ TEST_F(AssetCacheTest, FiveAttemptsThenNone) {
 
 TEST_F(AssetCacheTest, FiveRequestsRunAtOnce) {
     std::vector<AssetFileInfo> rows;
-    for (int i = 0; i < 12; ++i) rows.push_back(Served("f" + std::to_string(i), "content " + std::to_string(i)));
+    for (int i = 0; i < 12; ++i)
+        rows.push_back(Served("f" + std::to_string(i), "content " + std::to_string(i)));
     storage.SetDelay(std::chrono::milliseconds(50));
     AssetCache cache(rows, true, CacheDir().string(), std::nullopt);
     int done = 0;
@@ -335,8 +342,9 @@ TEST_F(AssetCacheTest, AnEncipheredCopyComesBackWithoutItsPadding) {
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->size(), 64u);
     EXPECT_EQ(stored->find("qqqq"), std::string::npos);
-    EXPECT_EQ(storage.LastHeaders("secret.bin").Find("x-amz-server-side-encryption-customer-key-MD5") != nullptr,
-              true);
+    EXPECT_EQ(
+        storage.LastHeaders("secret.bin").Find("x-amz-server-side-encryption-customer-key-MD5") != nullptr,
+        true);
     AssetCache offline({info}, false, CacheDir().string(), std::nullopt);
     EXPECT_EQ(Load(offline, "secret.bin"), BytesOf(content));
 

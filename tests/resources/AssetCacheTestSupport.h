@@ -1,9 +1,9 @@
 #pragma once
 
 #include "host/Host.h"
+#include "host/Md5.h"
 #include "host/ScopedContext.h"
 #include "resources/AssetCache.h"
-#include "host/Md5.h"
 #include "tests/resources/StorageScript.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/TempDir.h"
@@ -20,7 +20,9 @@ namespace Quillane::Testing {
 
 using Bytes = Player::ResProvider::Bytes;
 
-inline Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
+inline Bytes BytesOf(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
 
 inline std::optional<std::string> ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -19,10 +19,10 @@ TEST(BinaryFormat, SmallUncompressedFileHasTheGoldenBytes) {
     Foo foo;
     foo.a = 5;
     foo.s = "hi";
-    const auto expected = Bytes({0x54, 0x42, 0x53, 0x44, 0x02, 0x00, 0x1d, 0x00, 0x00, 0x00, 0x15, 0x09, 0x30, 0x99,
-                                 0x01, 0x00, 0x00, 0x00, 0x05, 0x4e, 0x2e, 0x46, 0x6f, 0x6f, 0x02, 0x01, 0x61, 0x01,
-                                 0x73, 0x00, 0x00, 0x00, 0x00, 0x00, 0xf8, 0x05, 0x00, 0x00, 0x00, 0xfa, 0x02, 0x68,
-                                 0x69});
+    const auto expected =
+        Bytes({0x54, 0x42, 0x53, 0x44, 0x02, 0x00, 0x1d, 0x00, 0x00, 0x00, 0x15, 0x09, 0x30, 0x99, 0x01,
+               0x00, 0x00, 0x00, 0x05, 0x4e, 0x2e, 0x46, 0x6f, 0x6f, 0x02, 0x01, 0x61, 0x01, 0x73, 0x00,
+               0x00, 0x00, 0x00, 0x00, 0xf8, 0x05, 0x00, 0x00, 0x00, 0xfa, 0x02, 0x68, 0x69});
     EXPECT_EQ(Plain(foo), expected);
     const auto read = BinarySerializer::Deserialize<Foo>(expected, Registry());
     ASSERT_TRUE(read);
@@ -64,7 +64,8 @@ TEST(BinaryFormat, StringCountsAreSevenBitsAtATime) {
     const struct {
         std::size_t length;
         std::vector<std::uint8_t> count;
-    } cases[] = {{1, {0x01}}, {127, {0x7f}}, {128, {0x80, 0x01}}, {300, {0xac, 0x02}}, {16384, {0x80, 0x80, 0x01}}};
+    } cases[] = {
+        {1, {0x01}}, {127, {0x7f}}, {128, {0x80, 0x01}}, {300, {0xac, 0x02}}, {16384, {0x80, 0x80, 0x01}}};
     for (const auto& c : cases) {
         Items items;
         items.items = {std::string(c.length, 'x')};
@@ -90,9 +91,9 @@ TEST(BinaryFormat, EveryMemberKindHasItsTag) {
     EXPECT_EQ(entry.typeName, "T.Holder");
     // Fields sorted by name ignoring case, then the property.
     EXPECT_EQ(entry.members,
-              (std::vector<std::string>{"byte", "child", "children", "enabled", "letter", "mood", "name", "names",
-                                        "next", "number", "numbers", "ratio", "scores", "shortNumber", "tiny",
-                                        "ushortNumber", "Title"}));
+              (std::vector<std::string>{"byte", "child", "children", "enabled", "letter", "mood", "name",
+                                        "names", "next", "number", "numbers", "ratio", "scores",
+                                        "shortNumber", "tiny", "ushortNumber", "Title"}));
     // Root object tag 0, then: byte 248, child 255, children 255 (empty list), enabled 248 1,
     // letter 248 'q', mood 248 1 ...
     EXPECT_EQ(reader.ReadU8(), 0);

@@ -23,8 +23,8 @@ std::vector<std::uint8_t> FileWithBody(const std::vector<std::uint8_t>& body, st
 }
 
 // A body of one Holder entry with the given members, then the value bytes.
-std::vector<std::uint8_t> HolderBody(std::initializer_list<const char*> members, const std::vector<std::uint8_t>& values,
-                                     std::int32_t poolCount = 0) {
+std::vector<std::uint8_t> HolderBody(std::initializer_list<const char*> members,
+                                     const std::vector<std::uint8_t>& values, std::int32_t poolCount = 0) {
     ByteWriter out;
     out.WriteInt32(1);
     out.WriteString("T.Holder");
@@ -90,25 +90,29 @@ TEST(BinaryMalformed, BadCountsStreamsAndNesting) {
         Outcome untyped;
     } cases[] = {
         {"negative type count", FileWithBody(cat({i32(-1), i32(0), {0xff}})), Outcome::Error, Outcome::Error},
-        {"type count past the data", FileWithBody(cat({i32(100), i32(0), {0xff}})), Outcome::Error, Outcome::Error},
-        {"negative pool count", FileWithBody(cat({i32(0), i32(-1), {0xff}})), Outcome::Error, Outcome::Error},
-        {"huge pool count", FileWithBody(cat({i32(0), i32(0x7fffffff), {0xff}})), Outcome::Error, Outcome::Error},
-        {"huge list count", FileWithBody(HolderBody({"numbers"}, cat({{0xfc}, i32(0x7fffffff)}))), Outcome::Error,
+        {"type count past the data", FileWithBody(cat({i32(100), i32(0), {0xff}})), Outcome::Error,
          Outcome::Error},
-        {"huge dictionary count", FileWithBody(HolderBody({"scores"}, cat({{0xfd}, i32(0x40000000), {0xff, 0xff}}))),
+        {"negative pool count", FileWithBody(cat({i32(0), i32(-1), {0xff}})), Outcome::Error, Outcome::Error},
+        {"huge pool count", FileWithBody(cat({i32(0), i32(0x7fffffff), {0xff}})), Outcome::Error,
+         Outcome::Error},
+        {"huge list count", FileWithBody(HolderBody({"numbers"}, cat({{0xfc}, i32(0x7fffffff)}))),
          Outcome::Error, Outcome::Error},
+        {"huge dictionary count",
+         FileWithBody(HolderBody({"scores"}, cat({{0xfd}, i32(0x40000000), {0xff, 0xff}}))), Outcome::Error,
+         Outcome::Error},
         {"huge count in a dropped member", FileWithBody(HolderBody({"gone"}, cat({{0xfc}, i32(0x7ffffff0)}))),
          Outcome::Error, Outcome::Error},
         {"huge string length", FileWithBody(HolderBody({"name"}, {0xfa, 0xff, 0xff, 0xff, 0xff, 0x07, 'x'})),
          Outcome::Error, Outcome::Error},
-        {"string length of six bytes", FileWithBody(HolderBody({"name"}, {0xfa, 0x80, 0x80, 0x80, 0x80, 0x80, 0x01})),
-         Outcome::Error, Outcome::Error},
+        {"string length of six bytes",
+         FileWithBody(HolderBody({"name"}, {0xfa, 0x80, 0x80, 0x80, 0x80, 0x80, 0x01})), Outcome::Error,
+         Outcome::Error},
         {"pool index out of range", FileWithBody(HolderBody({"name"}, {0xfb, 0x01}, 1)), Outcome::Error,
          Outcome::Error},
         {"negative list count", FileWithBody(HolderBody({"numbers"}, cat({{0xfc}, i32(-5)}))), Outcome::Reads,
          Outcome::Reads},
-        {"negative dictionary count", FileWithBody(HolderBody({"scores"}, cat({{0xfd}, i32(-5)}))), Outcome::Reads,
-         Outcome::Reads},
+        {"negative dictionary count", FileWithBody(HolderBody({"scores"}, cat({{0xfd}, i32(-5)}))),
+         Outcome::Reads, Outcome::Reads},
         {"corrupt zlib stream", FileWithBody({0x78, 0x9c, 0xde, 0xad, 0xbe, 0xef, 0x00}, 1), Outcome::Error,
          Outcome::Error},
         {"zlib stream that ends early", FileWithBody({0x78, 0x9c}, 1), Outcome::Error, Outcome::Error},
@@ -126,7 +130,8 @@ TEST(BinaryMalformed, BadCountsStreamsAndNesting) {
                 return Outcome::Error;
             }
         };
-        EXPECT_EQ(run([&] { return BinarySerializer::Deserialize<Holder>(c.file, Registry()) != nullptr; }), c.typed);
+        EXPECT_EQ(run([&] { return BinarySerializer::Deserialize<Holder>(c.file, Registry()) != nullptr; }),
+                  c.typed);
         EXPECT_EQ(run([&] { return BinarySerializer::Deserialize(c.file).has_value(); }), c.untyped);
     }
 }
@@ -138,9 +143,8 @@ TEST(BinaryMalformed, NegativeCountsGiveEmptyCollectionsWithTheListWarning) {
     values.WriteU8(0xfd);
     values.WriteInt32(-1);
     Warnings warnings;
-    const auto read =
-        BinarySerializer::Deserialize<Holder>(FileWithBody(HolderBody({"numbers", "scores"}, values.Bytes())),
-                                              Registry(), &warnings.options);
+    const auto read = BinarySerializer::Deserialize<Holder>(
+        FileWithBody(HolderBody({"numbers", "scores"}, values.Bytes())), Registry(), &warnings.options);
     ASSERT_TRUE(read);
     EXPECT_TRUE(read->numbers.empty());
     EXPECT_TRUE(read->scores.empty());

@@ -64,8 +64,8 @@ TEST(BinaryRoundTrip, EveryMemberKindReadsBackInEveryWriteMode) {
     const Holder holder = FullHolder();
     const BinaryWriteOptions modes[] = {{false, true}, {false, false}, {true, true}, {true, false}};
     for (const BinaryWriteOptions& options : modes) {
-        SCOPED_TRACE(testing::Message() << "enumsAsStrings " << options.enumsAsStrings << " compress "
-                                        << options.compress);
+        SCOPED_TRACE(testing::Message()
+                     << "enumsAsStrings " << options.enumsAsStrings << " compress " << options.compress);
         const auto file = BinarySerializer::Serialize(holder, &options);
         ASSERT_TRUE(file);
         Warnings warnings;
@@ -104,7 +104,8 @@ TEST(BinaryRoundTrip, EmptyTextsListsAndDictionariesAreWrittenAsNoneAndReadAsEmp
     Holder holder;
     holder.name.clear();
     holder.SetTitle("");
-    const auto read = BinarySerializer::Deserialize<Holder>(BinarySerializer::Serialize(holder).value(), Registry());
+    const auto read =
+        BinarySerializer::Deserialize<Holder>(BinarySerializer::Serialize(holder).value(), Registry());
     ASSERT_TRUE(read);
     EXPECT_EQ(read->name, "");
     EXPECT_EQ(read->Title(), "");
@@ -167,7 +168,8 @@ TEST(BinaryRoundTrip, PoolIndexWidthFollowsThePoolSize) {
         const std::size_t at = file.size() - c.width - 1;
         ASSERT_EQ(file[at], 0xfb);
         std::size_t index = 0;
-        for (std::size_t b = 0; b < c.width; ++b) index |= static_cast<std::size_t>(file[at + 1 + b]) << (8 * b);
+        for (std::size_t b = 0; b < c.width; ++b)
+            index |= static_cast<std::size_t>(file[at + 1 + b]) << (8 * b);
         EXPECT_EQ(index, c.texts - 1);
         const auto read = BinarySerializer::Deserialize<Items>(file, Registry());
         ASSERT_TRUE(read);

@@ -132,11 +132,11 @@ TEST(BinarySchemaDrift, EnumTextThatNamesNoValueRaises) {
 }
 
 TEST(BinarySchemaDrift, CreateInstanceServesTypesTheRegistryLacks) {
-    const auto file =
-        BinarySerializer::Serialize(Object("T.Holder", {{"child", Object("Old.Base", {{"id", "o"}, {"zz", 1}})},
-                                                        {"children", List{Object("Old.Base", {{"id", "p"}}),
-                                                                          Object("Gone.Type", {{"id", "q"}})}}}))
-            .value();
+    const auto file = BinarySerializer::Serialize(
+                          Object("T.Holder", {{"child", Object("Old.Base", {{"id", "o"}, {"zz", 1}})},
+                                              {"children", List{Object("Old.Base", {{"id", "p"}}),
+                                                                Object("Gone.Type", {{"id", "q"}})}}}))
+                          .value();
     Warnings warnings;
     std::vector<std::string> asked;
     warnings.options.createInstance = [&](const std::string& name) -> std::shared_ptr<Record> {
@@ -156,9 +156,10 @@ TEST(BinarySchemaDrift, CreateInstanceServesTypesTheRegistryLacks) {
 }
 
 TEST(BinarySchemaDrift, OneTypeNameWithTwoMemberListsGetsTwoEntries) {
-    const BinaryValue tree = Object(
-        "T.Holder", {{"children", List{Object("T.Base", {{"id", "a"}}), Object("T.Base", {{"startTime", 2.0f}}),
-                                       Object("T.Base", {{"id", "c"}})}}});
+    const BinaryValue tree =
+        Object("T.Holder",
+               {{"children", List{Object("T.Base", {{"id", "a"}}), Object("T.Base", {{"startTime", 2.0f}}),
+                                  Object("T.Base", {{"id", "c"}})}}});
     const auto file = Plain(tree);
     EXPECT_EQ(file[BodyOffset], 3);  // T.Holder and two entries of T.Base
     const auto read = BinarySerializer::Deserialize<Holder>(file, Registry());

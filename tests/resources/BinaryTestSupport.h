@@ -19,7 +19,8 @@ inline std::vector<std::uint8_t> Bytes(std::initializer_list<int> values) {
 }
 
 // An untyped object: "$type" first, then the members in the order given.
-inline BinaryValue Object(std::string type, std::initializer_list<std::pair<const char*, BinaryValue>> members) {
+inline BinaryValue Object(std::string type,
+                          std::initializer_list<std::pair<const char*, BinaryValue>> members) {
     BinaryValue::Map map;
     map.emplace_back(BinaryValue("$type"), BinaryValue(std::move(type)));
     for (const auto& [name, value] : members) map.emplace_back(BinaryValue(name), value);

@@ -32,7 +32,9 @@ std::string ToHex(const Bytes& bytes) {
     return hex;
 }
 
-Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
+Bytes Text(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
 
 const std::string kPassPhrase = "ABCDEFGH-IJKLMNOP-QRSTUVWX-YZ234";
 const std::string kKey = "0123456789abcdef0123456789abcdef";
@@ -89,14 +91,17 @@ TEST(CacheCipherTest, RoundTripsWithZeroPaddingToWholeBlocks) {
         const std::string passPhrase = kPassPhrase.substr(0, block);
         for (std::size_t keyBytes : {16u, 24u, 32u}) {
             for (std::size_t length : {0u, 1u, 15u, 16u, 31u, 32u, 33u, 100u}) {
-                SCOPED_TRACE(std::to_string(block) + "/" + std::to_string(keyBytes) + "/" + std::to_string(length));
+                SCOPED_TRACE(std::to_string(block) + "/" + std::to_string(keyBytes) + "/" +
+                             std::to_string(length));
                 Bytes plain(length);
                 for (std::size_t i = 0; i < length; ++i) plain[i] = static_cast<std::uint8_t>(i * 7 + 1);
                 const std::string key = kKey.substr(0, keyBytes);
-                const std::optional<Bytes> enciphered = CacheCipher::Encipher(plain, passPhrase, key, strength);
+                const std::optional<Bytes> enciphered =
+                    CacheCipher::Encipher(plain, passPhrase, key, strength);
                 ASSERT_TRUE(enciphered);
                 EXPECT_EQ(enciphered->size(), (length + block - 1) / block * block);
-                const std::optional<Bytes> deciphered = CacheCipher::Decipher(*enciphered, passPhrase, key, strength);
+                const std::optional<Bytes> deciphered =
+                    CacheCipher::Decipher(*enciphered, passPhrase, key, strength);
                 ASSERT_TRUE(deciphered);
                 Bytes padded = plain;
                 padded.resize(enciphered->size(), 0);
@@ -111,7 +116,8 @@ TEST(CacheCipherTest, BlocksAreChained) {
     // block and the same byte of the next one only.
     const Bytes plain(64, 0x41);
     Bytes enciphered = *CacheCipher::Encipher(plain, kPassPhrase, kKey, CipherStrength::Bits256);
-    EXPECT_NE(Bytes(enciphered.begin(), enciphered.begin() + 32), Bytes(enciphered.begin() + 32, enciphered.end()));
+    EXPECT_NE(Bytes(enciphered.begin(), enciphered.begin() + 32),
+              Bytes(enciphered.begin() + 32, enciphered.end()));
     enciphered[5] ^= 0x01;
     const Bytes deciphered = *CacheCipher::Decipher(enciphered, kPassPhrase, kKey, CipherStrength::Bits256);
     EXPECT_NE(Bytes(deciphered.begin(), deciphered.begin() + 32), Bytes(plain.begin(), plain.begin() + 32));
@@ -142,7 +148,8 @@ TEST(CacheCipherTest, UnusableInputGivesNone) {
     }
     // Deciphering needs whole blocks.
     EXPECT_FALSE(CacheCipher::Decipher(Bytes(33, 1), kPassPhrase, kKey, CipherStrength::Bits256));
-    EXPECT_FALSE(CacheCipher::Decipher(Bytes(17, 1), kPassPhrase.substr(0, 16), kKey, CipherStrength::Bits128));
+    EXPECT_FALSE(
+        CacheCipher::Decipher(Bytes(17, 1), kPassPhrase.substr(0, 16), kKey, CipherStrength::Bits128));
 }
 
 }  // namespace

@@ -51,7 +51,9 @@ StorageScript::StorageScript() : server_(NoDelayServer(), "http") {
     server_.Start();
 }
 
-StorageScript::~StorageScript() { server_.Stop(); }
+StorageScript::~StorageScript() {
+    server_.Stop();
+}
 
 void StorageScript::Put(const std::string& path, File file) {
     std::lock_guard lock(mutex_);
@@ -63,7 +65,9 @@ void StorageScript::SetDelay(std::chrono::milliseconds delay) {
     delay_ = delay;
 }
 
-std::string StorageScript::Url(const std::string& path) const { return server_.Url("/files/" + path); }
+std::string StorageScript::Url(const std::string& path) const {
+    return server_.Url("/files/" + path);
+}
 
 int StorageScript::Hits(const std::string& path) const {
     std::lock_guard lock(mutex_);

@@ -10,7 +10,8 @@ const EnumInfo& DescribeEnum(Mood*) {
 }
 
 const TypeInfo& Foo::StaticType() {
-    static const TypeInfo type = RecordDeclaration<Foo>("N.Foo").Field<&Foo::a>("a").Field<&Foo::s>("s").Build();
+    static const TypeInfo type =
+        RecordDeclaration<Foo>("N.Foo").Field<&Foo::a>("a").Field<&Foo::s>("s").Build();
     return type;
 }
 

@@ -31,14 +31,16 @@ TEST(WebResProviderUrlTest, NamesBecomeUrls) {
     const std::vector<Case> cases = {
         {"https://cdn.example/story/", false, "a/b.png", "https://cdn.example/story/a/b.png"},
         {"https://cdn.example/story", false, "a/b.png", "https://cdn.example/story/a/b.png"},
-        {"https://cdn.example/story/", false, "https://cdn.example/story/c.png", "https://cdn.example/story/c.png"},
+        {"https://cdn.example/story/", false, "https://cdn.example/story/c.png",
+         "https://cdn.example/story/c.png"},
         {"https://cdn.example/story/", false, "https://other.example/c.png", std::nullopt},
         {"https://cdn.example/story/", true, "https://other.example/c.png", "https://other.example/c.png"},
         // Look-alikes of the base: another host, another port, a sibling folder.
         {"https://cdn.example", false, "https://cdn.example.evil/c.png", std::nullopt},
         {"https://cdn.example", false, "https://cdn.example:8443/c.png", std::nullopt},
         {"https://cdn.example/story", false, "https://cdn.example/story10/c.png", std::nullopt},
-        {"https://cdn.example/story", false, "https://cdn.example/story/c.png", "https://cdn.example/story/c.png"},
+        {"https://cdn.example/story", false, "https://cdn.example/story/c.png",
+         "https://cdn.example/story/c.png"},
         {"https://cdn.example/story/", false, "http://cdn.example/story/c.png", std::nullopt},
         // Names that climb out are missing, whatever the base.
         {"https://cdn.example/story/", false, "../secret.png", std::nullopt},
@@ -79,7 +81,8 @@ protected:
 TEST_F(WebResProviderTest, ReadsFromTheServerOnALaterFrame) {
     WebResProvider provider(server->StorageUrl(""), false);
     std::vector<std::optional<Bytes>> results;
-    ResProvider::LoadBytes(&provider, "hello.txt", [&](std::optional<Bytes> bytes) { results.push_back(bytes); });
+    ResProvider::LoadBytes(&provider, "hello.txt",
+                           [&](std::optional<Bytes> bytes) { results.push_back(bytes); });
     EXPECT_TRUE(results.empty());
     ASSERT_TRUE(Testing::RunFramesUntil(host, [&] { return !results.empty(); }));
     host.RunFrames(3);
@@ -99,7 +102,8 @@ TEST_F(WebResProviderTest, MissingAndRefusedNamesGiveNone) {
     EXPECT_TRUE(server->Requests().empty());
 
     std::vector<std::optional<Bytes>> results;
-    provider.LoadDataImplementation("absent.txt", [&](std::optional<Bytes> bytes) { results.push_back(bytes); });
+    provider.LoadDataImplementation("absent.txt",
+                                    [&](std::optional<Bytes> bytes) { results.push_back(bytes); });
     ASSERT_TRUE(Testing::RunFramesUntil(host, [&] { return !results.empty(); }));
     EXPECT_FALSE(results[0]);
 }
@@ -114,7 +118,8 @@ TEST(WebResProviderLimitTest, RunsNineOfTwentyAtOnce) {
     int done = 0;
     std::size_t peak = 0;
     for (int i = 0; i < 20; ++i) {
-        provider.LoadDataImplementation(storage.Url("f"), [&](std::optional<Bytes> bytes) { done += bytes ? 1 : 100; });
+        provider.LoadDataImplementation(storage.Url("f"),
+                                        [&](std::optional<Bytes> bytes) { done += bytes ? 1 : 100; });
     }
     ASSERT_TRUE(Testing::RunFramesUntil(host, [&] {
         peak = std::max(peak, Host::HttpService::Transport().Pending());

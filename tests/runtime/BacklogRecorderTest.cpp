@@ -76,10 +76,11 @@ TEST_F(BacklogRecorderTest, ALineIsTheSpeakerAndTheTextAfterSubstitution) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         recorder->ClearBacklog();
-        Engine::SetChapter(ChapterBuilder().State("S", {Shown("t", 0.1f, c.text, false, c.speaker)}).Build(), [] {
-            Engine::GetVariables()["player"] = "Ann";
-            Engine::GetVariables()["age"] = "20";
-        });
+        Engine::SetChapter(ChapterBuilder().State("S", {Shown("t", 0.1f, c.text, false, c.speaker)}).Build(),
+                           [] {
+                               Engine::GetVariables()["player"] = "Ann";
+                               Engine::GetVariables()["age"] = "20";
+                           });
         Engine::Jump("S", true, {});
         Frame(30);
         EXPECT_EQ(recorder->GetBacklogText(), c.expected);
@@ -131,7 +132,8 @@ TEST_F(BacklogRecorderTest, ARepeatIsComparedBeforeSubstitution) {
     Frame(10);
     Engine::GetVariables()["n"] = "2";
     Frame(30);
-    EXPECT_EQ(recorder->GetBacklogText(), "Score 1\n") << "the same text as written, though it reads differently now";
+    EXPECT_EQ(recorder->GetBacklogText(), "Score 1\n")
+        << "the same text as written, though it reads differently now";
 }
 
 // The lines of the state being played are kept apart until the next state is prepared; a
@@ -183,7 +185,8 @@ TEST_F(BacklogRecorderTest, AJumpBackInsideAStateRecordsItsLinesAgainOnce) {
 }
 
 TEST_F(BacklogRecorderTest, LoadingAKeyNeverWrittenKeepsOnlyTheCurrentState) {
-    Start(ChapterBuilder().State("A", {Shown("a1", 0.1f, "A one")}).State("B", {Shown("b1", 0.1f, "B one")}), "A");
+    Start(ChapterBuilder().State("A", {Shown("a1", 0.1f, "A one")}).State("B", {Shown("b1", 0.1f, "B one")}),
+          "A");
     Go("B");
     ASSERT_EQ(recorder->GetBacklogText(), "A one\nB one\n");
     recorder->LoadBacklog("fr/backlog");
@@ -194,7 +197,8 @@ TEST_F(BacklogRecorderTest, LoadingAKeyNeverWrittenKeepsOnlyTheCurrentState) {
 // The app shell's restart: clear, then save, so the next load starts empty.
 TEST_F(BacklogRecorderTest, ClearingEmptiesBothPartsAndSavesAnEmptyBacklog) {
     recorder->LoadBacklog("en/backlog");
-    Start(ChapterBuilder().State("A", {Shown("a1", 0.1f, "A one")}).State("B", {Shown("b1", 0.1f, "B one")}), "A");
+    Start(ChapterBuilder().State("A", {Shown("a1", 0.1f, "A one")}).State("B", {Shown("b1", 0.1f, "B one")}),
+          "A");
     Go("B");
     ASSERT_TRUE(recorder->SaveBacklog());
     recorder->ClearBacklog();
@@ -208,7 +212,8 @@ TEST_F(BacklogRecorderTest, ClearingEmptiesBothPartsAndSavesAnEmptyBacklog) {
 TEST_F(BacklogRecorderTest, ASavedBacklogLoadsBackThroughTheStore) {
     recorder->LoadBacklog("pt-BR/backlog");
     Start(ChapterBuilder()
-              .State("A", {Shown("a1", 0.1f, "Olá, <variable player/>!", false, "Léa"), Shown("a2", 0.2f, "日本語")})
+              .State("A", {Shown("a1", 0.1f, "Olá, <variable player/>!", false, "Léa"),
+                           Shown("a2", 0.2f, "日本語")})
               .State("B", {Shown("b1", 0.1f, "fim")}),
           "A");
     Go("B");
@@ -244,9 +249,9 @@ TEST(LanguageCodeTest, OnlyLettersDigitsUnderscoresAndHyphensAreSafe) {
         bool safe;
     };
     const std::vector<Case> cases = {
-        {"en", true},       {"pt-BR", true},     {"zh_Hant", true}, {"EN2", true},   {"", false},
-        {"..", false},      {"../en", false},    {"en/..", false},  {"a/b", false},  {"/etc", false},
-        {"en\\x", false},   {"C:", false},       {"e n", false},    {"en.", false},  {"en\0x"s, false},
+        {"en", true},        {"pt-BR", true},  {"zh_Hant", true}, {"EN2", true},  {"", false},
+        {"..", false},       {"../en", false}, {"en/..", false},  {"a/b", false}, {"/etc", false},
+        {"en\\x", false},    {"C:", false},    {"e n", false},    {"en.", false}, {"en\0x"s, false},
         {"\xC3\xA9", false}, {"en\n", false},
     };
     for (const Case& c : cases) {
@@ -270,7 +275,8 @@ TEST_F(BacklogRecorderTest, AKeyLeavingTheStoreIsRefused) {
         recorder->ClearBacklog();
         recorder->LoadBacklog(key);
         EXPECT_EQ(recorder->GetBacklogText(), "");
-        Start(ChapterBuilder().State("A", {Shown("a1", 0.1f, "A one")}).State("B", {Shown("b1", 0.1f, "B")}), "A");
+        Start(ChapterBuilder().State("A", {Shown("a1", 0.1f, "A one")}).State("B", {Shown("b1", 0.1f, "B")}),
+              "A");
         Go("B");
         EXPECT_FALSE(recorder->SaveBacklog());
     }

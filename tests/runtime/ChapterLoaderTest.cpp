@@ -49,11 +49,11 @@ protected:
              {"states",
               List{Object("Quillane.Player.Chapter+CommandState",
                           {{"id", "S"},
-                           {"commands",
-                            List{Object("Quillane.Player.Commands.UI.HideText", {{"id", "hide"}, {"startTime", 1.0f}}),
-                                 Object("Quillane.Player.Commands.Future.Hologram",
-                                        {{"id", "holo"}, {"startTime", 2.0f}, {"beam", "wide"}}),
-                                 Object("Other.Gadget", {{"id", "gadget"}})}}})}}});
+                           {"commands", List{Object("Quillane.Player.Commands.UI.HideText",
+                                                    {{"id", "hide"}, {"startTime", 1.0f}}),
+                                             Object("Quillane.Player.Commands.Future.Hologram",
+                                                    {{"id", "holo"}, {"startTime", 2.0f}, {"beam", "wide"}}),
+                                             Object("Other.Gadget", {{"id", "gadget"}})}}})}}});
         return BinarySerializer::Serialize(tree).value();
     }
 
@@ -97,8 +97,10 @@ TEST_F(ChapterLoaderTest, OldAndUnknownClassNames) {
     const std::vector<Case> cases = {
         {"old drama", "Quillane.Player.DramaApp.Drama", &Drama::DramaData::StaticType()},
         {"old episode", "Quillane.Player.DramaApp.Drama+Episode", &Drama::DramaData::Episode::StaticType()},
-        {"old chapter record", "Quillane.Player.DramaApp.Drama+Chapter", &Drama::DramaData::Chapter::StaticType()},
-        {"a command class", "Quillane.Player.Commands.Future.Hologram", &ChapterLoader::UnknownCommand::StaticType()},
+        {"old chapter record", "Quillane.Player.DramaApp.Drama+Chapter",
+         &Drama::DramaData::Chapter::StaticType()},
+        {"a command class", "Quillane.Player.Commands.Future.Hologram",
+         &ChapterLoader::UnknownCommand::StaticType()},
         {"names compare exactly", "quillane.player.commands.Future", nullptr},
         {"the namespace alone needs its dot", "Quillane.Player.Commands", nullptr},
         {"anything else", "Quillane.Player.DramaApp.Scene2DData", nullptr},

@@ -23,7 +23,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes BytesOf(std::string_view text) { return Bytes(text.begin(), text.end()); }
+Bytes BytesOf(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
 
 bool Contains(const Bytes& haystack, const Bytes& needle) {
     return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) != haystack.end();
@@ -43,7 +45,8 @@ TEST(CommandRecordsRoundTripTest, EveryClassComesBackWithEveryMember) {
         std::vector<std::string> warnings;
         BinaryReadOptions options;
         options.onWarning = [&](const std::string& text) { warnings.push_back(text); };
-        const std::shared_ptr<Record> back = BinaryRecordReader::Read(*bytes, *type, RuntimeRecords(), &options);
+        const std::shared_ptr<Record> back =
+            BinaryRecordReader::Read(*bytes, *type, RuntimeRecords(), &options);
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(&back->GetType(), type);
         EXPECT_TRUE(warnings.empty()) << warnings.front();
@@ -63,13 +66,38 @@ TEST(CommandRecordsRoundTripTest, TypeTableEntriesMatchTheStoredForm) {
     };
     const std::vector<Row> rows = {
         {std::make_shared<Commands::Scene2D::MoveCameraIDS>(),
-         std::string("\x2e" "Quillane.Player.Commands.Scene2D.MoveCameraIDS" "\x07"
-                     "\x06" "anchor" "\x06" "easing" "\x02" "id" "\x05" "scale"
-                     "\x09" "startTime" "\x08" "targetID" "\x04" "time")},
-        {std::make_shared<Commands::UI::Choice>(),
-         std::string("\x22" "Quillane.Player.Commands.UI.Choice" "\x06"
-                     "\x09" "condition" "\x02" "id" "\x06" "nextID" "\x09" "startTime"
-                     "\x0a" "purchaseID" "\x04" "text")},
+         std::string("\x2e"
+                     "Quillane.Player.Commands.Scene2D.MoveCameraIDS"
+                     "\x07"
+                     "\x06"
+                     "anchor"
+                     "\x06"
+                     "easing"
+                     "\x02"
+                     "id"
+                     "\x05"
+                     "scale"
+                     "\x09"
+                     "startTime"
+                     "\x08"
+                     "targetID"
+                     "\x04"
+                     "time")},
+        {std::make_shared<Commands::UI::Choice>(), std::string("\x22"
+                                                               "Quillane.Player.Commands.UI.Choice"
+                                                               "\x06"
+                                                               "\x09"
+                                                               "condition"
+                                                               "\x02"
+                                                               "id"
+                                                               "\x06"
+                                                               "nextID"
+                                                               "\x09"
+                                                               "startTime"
+                                                               "\x0a"
+                                                               "purchaseID"
+                                                               "\x04"
+                                                               "text")},
     };
     BinaryWriteOptions plain;
     plain.compress = false;
@@ -80,7 +108,8 @@ TEST(CommandRecordsRoundTripTest, TypeTableEntriesMatchTheStoredForm) {
         // One type: the count 1, then the entry, right after the 14-byte header.
         const Bytes expected = BytesOf(std::string("\x01\x00\x00\x00", 4) + row.entry);
         ASSERT_GE(bytes->size(), 14 + expected.size());
-        EXPECT_EQ(Bytes(bytes->begin() + 14, bytes->begin() + 14 + static_cast<long>(expected.size())), expected);
+        EXPECT_EQ(Bytes(bytes->begin() + 14, bytes->begin() + 14 + static_cast<long>(expected.size())),
+                  expected);
     }
 }
 
@@ -97,13 +126,15 @@ TEST(CommandRecordsRoundTripTest, HeaderOfAKnownFile) {
     ASSERT_TRUE(bytes.has_value());
     const Bytes header(bytes->begin(), bytes->begin() + 14);
     // 175 body bytes; the CRC was computed apart from this code, over a body built by hand.
-    EXPECT_EQ(header, (Bytes{0x54, 0x42, 0x53, 0x44, 0x02, 0x00, 0xaf, 0x00, 0x00, 0x00, 0xdf, 0x16, 0xe1, 0xc1}));
+    EXPECT_EQ(header,
+              (Bytes{0x54, 0x42, 0x53, 0x44, 0x02, 0x00, 0xaf, 0x00, 0x00, 0x00, 0xdf, 0x16, 0xe1, 0xc1}));
     EXPECT_TRUE(Contains(*bytes, BytesOf("\xfa\x0alighthouse")));
 
     const auto zipped = BinarySerializer::Serialize(command);
     ASSERT_TRUE(zipped.has_value());
     EXPECT_EQ(Bytes(zipped->begin(), zipped->begin() + 6), (Bytes{0x54, 0x42, 0x53, 0x44, 0x02, 0x01}));
-    EXPECT_EQ(Bytes(zipped->begin() + 6, zipped->begin() + 14), Bytes(bytes->begin() + 6, bytes->begin() + 14));
+    EXPECT_EQ(Bytes(zipped->begin() + 6, zipped->begin() + 14),
+              Bytes(bytes->begin() + 6, bytes->begin() + 14));
 }
 
 }  // namespace

@@ -35,10 +35,13 @@ struct OrderRow {
 
 TEST(CommandRecordsTest, StoredAndPrePassMemberOrders) {
     const std::vector<OrderRow> rows = {
-        {"Quillane.Player.Commands.Scene2D.MoveCameraIDS", false, "anchor,easing,id,scale,startTime,targetID,time"},
-        {"Quillane.Player.Commands.Scene2D.MoveCameraIDS", true, "scale,targetID,anchor,time,easing,id,startTime"},
+        {"Quillane.Player.Commands.Scene2D.MoveCameraIDS", false,
+         "anchor,easing,id,scale,startTime,targetID,time"},
+        {"Quillane.Player.Commands.Scene2D.MoveCameraIDS", true,
+         "scale,targetID,anchor,time,easing,id,startTime"},
         {"Quillane.Player.Commands.UI.Choice", false, "condition,id,nextID,startTime,purchaseID(),text()"},
-        {"Quillane.Player.Commands.UI.PremiumChoice", false, "condition,id,nextID,startTime,purchaseID(),text()"},
+        {"Quillane.Player.Commands.UI.PremiumChoice", false,
+         "condition,id,nextID,startTime,purchaseID(),text()"},
         {"Quillane.Player.Commands.UI.Choice", true, "condition,nextID,id,startTime,text(),purchaseID()"},
     };
     for (const OrderRow& row : rows) {
@@ -125,7 +128,7 @@ TEST(CommandRecordsTest, EachRythmHasItsOwnThreeColours) {
     const Commands::QTE::Rythm first;
     const Commands::QTE::Rythm second;
     const std::vector<const Commands::QTE::Rythm::Color*> colours = {
-        first.frameColor.get(), first.framePassColor.get(), first.frameFailColor.get(),
+        first.frameColor.get(),  first.framePassColor.get(),  first.frameFailColor.get(),
         second.frameColor.get(), second.framePassColor.get(), second.frameFailColor.get(),
     };
     for (std::size_t i = 0; i < colours.size(); ++i) {

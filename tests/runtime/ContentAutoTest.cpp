@@ -133,11 +133,13 @@ TEST_F(ContentAutoTest, ChoicesAndWindowsSuspendAutoModeAndResumeItOnlyWhenChoic
         bool choicesStopAuto;
         bool autoAfter;
     };
-    for (const Case& c : {Case{"choices stop auto", true, false}, Case{"choices only suspend it", false, true}}) {
+    for (const Case& c :
+         {Case{"choices stop auto", true, false}, Case{"choices only suspend it", false, true}}) {
         SCOPED_TRACE(c.name);
         Engine::ConfigureContent(true, true, c.choicesStopAuto);
         Play(ChapterBuilder()
-                 .State("S", {Say("t", 0, "", "Which?"), Choose("c1", 0, "Left", "M"), Choose("c2", 0, "Right", "M")})
+                 .State("S", {Say("t", 0, "", "Which?"), Choose("c1", 0, "Left", "M"),
+                              Choose("c2", 0, "Right", "M")})
                  .State("M", {Message("m", 0, "Note", "Body"), Say("t2", 0, "", "After"), Wait("w", 0, "S")})
                  .Build());
         Frame();
@@ -156,7 +158,9 @@ TEST_F(ContentAutoTest, ChoicesAndWindowsSuspendAutoModeAndResumeItOnlyWhenChoic
 TEST_F(ContentAutoTest, TheChapterEndSwitchesAutoModeOffAndTellsTheApp) {
     Engine::ConfigureContent(true, true, true);
     Lines();
-    Play(ChapterBuilder().State("S", {Say("t", 0, "", "The end"), Make<Commands::UI::ChapterEnd>("end", 0)}).Build());
+    Play(ChapterBuilder()
+             .State("S", {Say("t", 0, "", "The end"), Make<Commands::UI::ChapterEnd>("end", 0)})
+             .Build());
     EXPECT_EQ(Lines(), (Strings{"UI.ShowText  | The end", "UI.ShowTextBox true", "UI.ShowAutoMode false",
                                 "App.OnChapterEnd end"}));
     Tap();

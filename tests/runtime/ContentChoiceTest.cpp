@@ -117,23 +117,25 @@ TEST_F(ContentChoiceTest, AChoiceMadeWhileTheAppHoldsPlaybackJumpsOnceItPlays) {
 TEST_F(ContentChoiceTest, AChoiceToALabelOfItsOwnStateClearsTheChoices) {
     PlayWith(ChapterBuilder()
                  .State("S", {Say("q", 0, "", "Again?"), Choose("c1", 0, "Once more", "again"),
-                              Choose("c2", 0, "Leave", "T"), Wait("w", 0, "T"), Say("again", 0, "", "Here we are"),
-                              Wait("w2", 0, "T")})
+                              Choose("c2", 0, "Leave", "T"), Wait("w", 0, "T"),
+                              Say("again", 0, "", "Here we are"), Wait("w2", 0, "T")})
                  .State("T", {Say("t", 0, "", "Left"), Wait("tw", 0, "S")})
                  .Build(),
              nullptr);
     Lines();
     ui.Select(0);
     Frame(3);
-    EXPECT_EQ(Lines(), (Strings{"App.OnChoiceMade c1 -> again", "UI.ClearQuestions", "UI.ShowText  | Here we are",
-                                "UI.ShowTextBox true"}));
+    EXPECT_EQ(Lines(), (Strings{"App.OnChoiceMade c1 -> again", "UI.ClearQuestions",
+                                "UI.ShowText  | Here we are", "UI.ShowTextBox true"}));
     EXPECT_FALSE(content.ChoicesShown());
     Tap();
     EXPECT_EQ(Lines("App."), Strings{"App.OnInput T"});
 }
 
 TEST_F(ContentChoiceTest, AChoiceWithoutANextIdIsIgnored) {
-    PlayWith(ChapterBuilder().State("S", {Choose("c1", 0, "Nowhere", ""), Choose("c2", 0, "Out", "T")}).Build(), nullptr);
+    PlayWith(
+        ChapterBuilder().State("S", {Choose("c1", 0, "Nowhere", ""), Choose("c2", 0, "Out", "T")}).Build(),
+        nullptr);
     Lines();
     ui.Select(0);
     EXPECT_EQ(Lines(), Strings{});
@@ -143,7 +145,8 @@ TEST_F(ContentChoiceTest, AChoiceWithoutANextIdIsIgnored) {
 TEST_F(ContentChoiceTest, AStateWithNoChoiceToOfferIsReportedAndHoldsNoTap) {
     LogCapture log;
     PlayWith(ChapterBuilder()
-                 .State("S", {Say("q", 0, "", "Hmm"), Choose("c1", 0, "A", "T", "x == 1"), Choose("c2", 0, "B", "T", "x == 2")})
+                 .State("S", {Say("q", 0, "", "Hmm"), Choose("c1", 0, "A", "T", "x == 1"),
+                              Choose("c2", 0, "B", "T", "x == 2")})
                  .State("T", {Say("t", 0, "", "T")})
                  .Build(),
              nullptr);
@@ -153,7 +156,8 @@ TEST_F(ContentChoiceTest, AStateWithNoChoiceToOfferIsReportedAndHoldsNoTap) {
     EXPECT_EQ(log.Texts(Host::LogLevel::Warning).size(), 1u);
 
     PlayWith(Crossroads(), nullptr);
-    EXPECT_EQ(log.Texts(Host::LogLevel::Warning).size(), 1u) << "a refused choice among offered ones is no fault";
+    EXPECT_EQ(log.Texts(Host::LogLevel::Warning).size(), 1u)
+        << "a refused choice among offered ones is no fault";
 }
 
 // A choice with a price goes through the app's purchase first; only a bought choice is taken.
@@ -166,7 +170,10 @@ TEST_F(ContentChoiceTest, APremiumChoiceIsBoughtBeforeItIsTaken) {
     };
     const std::vector<Case> cases = {
         {"free", 0, true, {"App.OnChoiceMade c1 -> G", "UI.ClearQuestions"}},
-        {"bought", 5, true, {"App.BuyPremiumChoice gold ok", "App.OnChoiceMade c1 -> G", "UI.ClearQuestions"}},
+        {"bought",
+         5,
+         true,
+         {"App.BuyPremiumChoice gold ok", "App.OnChoiceMade c1 -> G", "UI.ClearQuestions"}},
         {"purchase failed", 5, false, {"App.BuyPremiumChoice gold failed"}},
     };
     for (const Case& c : cases) {

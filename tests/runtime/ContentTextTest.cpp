@@ -32,7 +32,8 @@ TEST_F(ContentTextTest, TheFirstTapCompletesTheTextAndTheSecondGoesOnAfterTellin
     Tap();
     EXPECT_EQ(Lines(), (Strings{"UI.CompleteText", "UI.ShowReadyIcon true"}));
     Tap();
-    EXPECT_EQ(Lines(), (Strings{"App.OnInput T", "UI.ShowText  | Bye", "UI.ShowTextBox true", "UI.ShowReadyIcon false"}));
+    EXPECT_EQ(Lines(), (Strings{"App.OnInput T", "UI.ShowText  | Bye", "UI.ShowTextBox true",
+                                "UI.ShowReadyIcon false"}));
 }
 
 // How many taps it takes to leave a line: a tap hurries a segment that still plays to its
@@ -82,7 +83,10 @@ TEST_F(ContentTextTest, ATextIsShownWholeWhenTypingIsDisabledOrTheStoryIsNotPlay
     };
     const std::vector<Case> cases = {
         {"typed", false, true, {"UI.ShowText Anna | Hello", "UI.ShowTextBox true"}},
-        {"typing disabled", true, true, {"UI.ShowText Anna | Hello", "UI.ShowTextBox true", "UI.CompleteText"}},
+        {"typing disabled",
+         true,
+         true,
+         {"UI.ShowText Anna | Hello", "UI.ShowTextBox true", "UI.CompleteText"}},
         {"paused", false, false, {"UI.ShowText Anna | Hello", "UI.ShowTextBox true", "UI.CompleteText"}},
     };
     for (const Case& c : cases) {
@@ -151,10 +155,11 @@ TEST_F(ContentTextTest, TheReadyMarkWaitsForTheSegmentEndAndTheWholeText) {
 }
 
 TEST_F(ContentTextTest, AVariableChangeRedrawsTheShownTextWholeOnlyWhenItsWordingChanged) {
-    Engine::SetChapter(ChapterBuilder()
-                           .State("S", {Say("t", 0, "<variable who/>", "Hi <variable name/>!"), Wait("w", 0, "T")})
-                           .Build(),
-                       [] { Engine::GetVariables()["name"] = "Ann"; });
+    Engine::SetChapter(
+        ChapterBuilder()
+            .State("S", {Say("t", 0, "<variable who/>", "Hi <variable name/>!"), Wait("w", 0, "T")})
+            .Build(),
+        [] { Engine::GetVariables()["name"] = "Ann"; });
     Engine::Jump("S", true, {});
     EXPECT_EQ(Lines(), (Strings{"UI.ShowText  | Hi Ann!", "UI.ShowTextBox true"}));
     Frame();

@@ -104,7 +104,8 @@ TEST_F(ContentWindowTest, AWindowAnswersOnceAndNotAfterItsStateClosedIt) {
              .Build());
     const std::size_t first = LastWindow();
     Engine::Jump("T", true, {});
-    EXPECT_EQ(Lines("UI."), (Strings{"UI.ShowModal Note | First", "UI.CloseModals", "UI.ShowYesNoModal Sure? | Really?"}));
+    EXPECT_EQ(Lines("UI."),
+              (Strings{"UI.ShowModal Note | First", "UI.CloseModals", "UI.ShowYesNoModal Sure? | Really?"}));
     ui.Close(first);
     EXPECT_EQ(content.OpenModals(), 1);
     EXPECT_TRUE(content.IsBlockingInput());

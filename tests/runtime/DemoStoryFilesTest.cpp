@@ -26,14 +26,15 @@ TEST(DemoStoryFilesTest, PackedFilesLoadWithoutWarnings) {
     BinaryReadOptions options;
     options.onWarning = [&](const std::string& text) { warnings.push_back(text); };
 
-    const auto drama = BinarySerializer::Deserialize<Drama::DramaData>(ReadDemoFile("drama.bin"), RuntimeRecords(),
-                                                                         &options);
+    const auto drama = BinarySerializer::Deserialize<Drama::DramaData>(ReadDemoFile("drama.bin"),
+                                                                       RuntimeRecords(), &options);
     ASSERT_NE(drama, nullptr);
     ASSERT_EQ(drama->episodes.size(), 1u);
     ASSERT_EQ(drama->episodes[0]->chapters.size(), 1u);
     const std::string chapterPath = drama->episodes[0]->chapters[0]->path;
 
-    const auto chapter = BinarySerializer::Deserialize<Chapter>(ReadDemoFile(chapterPath), RuntimeRecords(), &options);
+    const auto chapter =
+        BinarySerializer::Deserialize<Chapter>(ReadDemoFile(chapterPath), RuntimeRecords(), &options);
     ASSERT_NE(chapter, nullptr);
     EXPECT_GE(chapter->states.size(), 2u);
     for (const auto& state : chapter->states) {

@@ -24,22 +24,22 @@ constexpr CurveCase Curves[] = {
     {Easing::CubicIn, 0.0f, 0.125f, 1.0f},
     {Easing::CubicOut, 0.0f, 0.875f, 1.0f},
     {Easing::CubicInOut, 0.0f, 0.5f, 1.0f},
-    {Easing::ExpoIn, 0.000977f, 0.03125f, 1.0f},                // 2^-10, 2^-5
-    {Easing::ExpoOut, 0.0f, 0.96875f, 0.999023f},               // 1 - 2^-5, 1 - 2^-10
-    {Easing::ExpoInOut, 0.000488f, 0.5f, 0.999512f},            // 2^-11, 1 - 2^-11
-    {Easing::BackIn, 0.0f, -0.087698f, 1.0f},                   // 0.25 * (1.35079 - 1.70158)
-    {Easing::BackOut, 0.0f, 1.087697f, 1.0f},                   // 0.25 * (1.70158 - 1.35079) + 1
+    {Easing::ExpoIn, 0.000977f, 0.03125f, 1.0f},      // 2^-10, 2^-5
+    {Easing::ExpoOut, 0.0f, 0.96875f, 0.999023f},     // 1 - 2^-5, 1 - 2^-10
+    {Easing::ExpoInOut, 0.000488f, 0.5f, 0.999512f},  // 2^-11, 1 - 2^-11
+    {Easing::BackIn, 0.0f, -0.087698f, 1.0f},         // 0.25 * (1.35079 - 1.70158)
+    {Easing::BackOut, 0.0f, 1.087697f, 1.0f},         // 0.25 * (1.70158 - 1.35079) + 1
     {Easing::BackInOut, 0.0f, 0.5f, 1.0f},
-    {Easing::SineIn, 0.0f, 0.292893f, 1.0f},                    // 1 - cos(pi/4)
-    {Easing::SineOut, 0.0f, 0.707107f, 1.0f},                   // sin(pi/4)
+    {Easing::SineIn, 0.0f, 0.292893f, 1.0f},   // 1 - cos(pi/4)
+    {Easing::SineOut, 0.0f, 0.707107f, 1.0f},  // sin(pi/4)
     {Easing::SineInOut, 0.0f, 0.5f, 1.0f},
-    {Easing::ElasticIn, -0.000488f, -0.015625f, 1.0f},          // -2^-10 * sin(-1.075 * 2pi / 0.3)
+    {Easing::ElasticIn, -0.000488f, -0.015625f, 1.0f},  // -2^-10 * sin(-1.075 * 2pi / 0.3)
     {Easing::ElasticOut, 0.0f, 1.015625f, 1.000488f},
     {Easing::ElasticInOut, -0.000244f, 0.5f, 1.000244f},
-    {Easing::BounceIn, 0.0f, 0.234375f, 1.0f},                  // 1 - (7.5625 * (0.5 - 6/11)^2 + 0.75)
+    {Easing::BounceIn, 0.0f, 0.234375f, 1.0f},  // 1 - (7.5625 * (0.5 - 6/11)^2 + 0.75)
     {Easing::BounceOut, 0.0f, 0.765625f, 1.0f},
     {Easing::BounceInOut, 0.0f, 0.5f, 1.0f},
-    {Easing::Pop, 0.0f, 1.051016f, 1.0f},                       // 1.6 * (0.5 + sin(0.805) * 0.5^2.2)
+    {Easing::Pop, 0.0f, 1.051016f, 1.0f},  // 1.6 * (0.5 + sin(0.805) * 0.5^2.2)
 };
 
 TEST(EasingTest, EveryCurveAtStartMiddleAndEnd) {
@@ -77,10 +77,10 @@ TEST(EasingTest, BounceArcsBottomOutAtTheirCentres) {
         float expected;
     };
     const Case cases[] = {
-        {0.2f, 0.3025f},          // first arc: 7.5625 x^2
-        {0.54545456f, 0.75f},     // 6/11
-        {0.8181818f, 0.9375f},    // 9/11
-        {0.95454544f, 0.984375f}, // 21/22
+        {0.2f, 0.3025f},           // first arc: 7.5625 x^2
+        {0.54545456f, 0.75f},      // 6/11
+        {0.8181818f, 0.9375f},     // 9/11
+        {0.95454544f, 0.984375f},  // 21/22
         {1.0f, 1.0f},
     };
     for (const Case& c : cases) {

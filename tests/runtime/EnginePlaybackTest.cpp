@@ -20,7 +20,9 @@ using Strings = std::vector<std::string>;
 
 class NoFiles final : public ResProvider {
 public:
-    void LoadDataImplementation(const std::string&, BytesCallback onLoaded) override { onLoaded(std::nullopt); }
+    void LoadDataImplementation(const std::string&, BytesCallback onLoaded) override {
+        onLoaded(std::nullopt);
+    }
 };
 
 class EnginePlaybackTest : public EngineFixture {
@@ -61,7 +63,8 @@ TEST_F(EnginePlaybackTest, PreparationCallsEveryModuleInOrderDespiteAFailingOne)
     ProbeA& a = AddProbe<ProbeA>("A");
     ProbeB& b = AddProbe<ProbeB>("B");
     ProbeC& c = AddProbe<ProbeC>("C");
-    for (ProbeModule* probe : {static_cast<ProbeModule*>(&a), static_cast<ProbeModule*>(&b), static_cast<ProbeModule*>(&c)}) {
+    for (ProbeModule* probe :
+         {static_cast<ProbeModule*>(&a), static_cast<ProbeModule*>(&b), static_cast<ProbeModule*>(&c)}) {
         probe->journalUpdates = false;
     }
     a.handles = [](const Command& command) { return command.id == "p"; };
@@ -71,10 +74,11 @@ TEST_F(EnginePlaybackTest, PreparationCallsEveryModuleInOrderDespiteAFailingOne)
 
     b.throwIn = "CollectResources";
     Engine::Jump("S", true, {});
-    EXPECT_EQ(journal.Take(), (Strings{"A.CollectResources 2", "B.CollectResources 2", "C.CollectResources 2",
-                                       "A.Apply p", "B.Apply p", "C.Apply p", "A.Apply q", "B.Apply q", "C.Apply q",
-                                       "A.BeginCommands 2", "B.BeginCommands 2", "C.BeginCommands 2",
-                                       "A.BeginCommands 2", "B.BeginCommands 2", "C.BeginCommands 2", "A.Fire p"}));
+    EXPECT_EQ(journal.Take(),
+              (Strings{"A.CollectResources 2", "B.CollectResources 2", "C.CollectResources 2", "A.Apply p",
+                       "B.Apply p", "C.Apply p", "A.Apply q", "B.Apply q", "C.Apply q", "A.BeginCommands 2",
+                       "B.BeginCommands 2", "C.BeginCommands 2", "A.BeginCommands 2", "B.BeginCommands 2",
+                       "C.BeginCommands 2", "A.Fire p"}));
 
     b.throwIn = "Apply";
     Engine::Jump("S", true, {});
@@ -89,14 +93,16 @@ TEST_F(EnginePlaybackTest, PreparationCallsEveryModuleInOrderDespiteAFailingOne)
 
 TEST_F(EnginePlaybackTest, ACommandNobodyPlaysStillServesAsALabelWhenItHasAnId) {
     Player(AddProbe<ProbeA>("A")).handles = [](const Command& command) { return command.id == "early"; };
-    Engine::SetChapter(ChapterBuilder().State("S", {Plain("early", 1), Plain("label", 2), Plain("", 3)}).Build(), {});
+    Engine::SetChapter(
+        ChapterBuilder().State("S", {Plain("early", 1), Plain("label", 2), Plain("", 3)}).Build(), {});
     Engine::Jump("S", true, {});
     EXPECT_TRUE(Engine::HasLabel("label"));
     EXPECT_TRUE(Engine().CurrentTimeline().HasEvent("label"));
     journal.Take();
     Engine::Jump("label", false, {});
     EXPECT_EQ(Engine().CurrentTimeline().Position(), Timeline::ToMilliseconds(2.0f));
-    EXPECT_EQ(journal.Take(), (Strings{"A.BeginCommands 3", "A.Fire early"})) << "what precedes the label fires";
+    EXPECT_EQ(journal.Take(), (Strings{"A.BeginCommands 3", "A.Fire early"}))
+        << "what precedes the label fires";
 }
 
 // BeginCommands runs twice in a state's first frame, and what stands at time 0 fires even
@@ -106,8 +112,8 @@ TEST_F(EnginePlaybackTest, TimeZeroOfAStateFiresEvenWhilePaused) {
     Engine::SetChapter(ChapterBuilder().State("S", {Plain("zero", 0), Plain("one", 1)}).Build(), {});
     journal.Take();
     Engine::Jump("S", false, {});
-    EXPECT_EQ(journal.Take(), (Strings{"A.CollectResources 2", "A.Apply zero", "A.Apply one", "A.BeginCommands 2",
-                                       "A.BeginCommands 2", "A.Fire zero"}));
+    EXPECT_EQ(journal.Take(), (Strings{"A.CollectResources 2", "A.Apply zero", "A.Apply one",
+                                       "A.BeginCommands 2", "A.BeginCommands 2", "A.Fire zero"}));
     Frame(60);
     EXPECT_EQ(journal.Take(), Strings{});
     Engine::SetPaused(false);
@@ -151,7 +157,8 @@ TEST_F(EnginePlaybackTest, AResetWhileLoadingInstallsNothingAndStillCompletes) {
     a.collect = CollectSounds();
     FakeFiles& files = FakeFiles::Current();
     files.onDemand = true;
-    Engine::SetChapter(ChapterBuilder().State("S", {Sound("s", 0, "s.ogg")}).State("T", {Plain("t", 0)}).Build(), {});
+    Engine::SetChapter(
+        ChapterBuilder().State("S", {Sound("s", 0, "s.ogg")}).State("T", {Plain("t", 0)}).Build(), {});
     Strings calls;
     Engine::Jump("S", true, [&] { calls.push_back("S done"); });
     {
@@ -229,9 +236,11 @@ TEST_F(EnginePlaybackTest, LoadForms) {
     Player(AddProbe<ProbeA>("A"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Engine::SetChapter(
-            ChapterBuilder().State("S1", {Plain("a", 0)}).State("S2", {Plain("b1", 0), Plain("w", 1), Plain("b2", 2)}).Build(),
-            {});
+        Engine::SetChapter(ChapterBuilder()
+                               .State("S1", {Plain("a", 0)})
+                               .State("S2", {Plain("b1", 0), Plain("w", 1), Plain("b2", 2)})
+                               .Build(),
+                           {});
         journal.Take();
         bool ready = false;
         if (c.stateId == "*") {

@@ -24,7 +24,9 @@ using Strings = std::vector<std::string>;
 class FlowModulesTest : public EngineFixture {
 protected:
     FlowModulesTest() : general(AddModule<General>("General")), probe(AddProbe<ProbeA>("A")) {
-        probe.handles = [](const Command& command) { return command.id.starts_with("p") || command.id.starts_with("w"); };
+        probe.handles = [](const Command& command) {
+            return command.id.starts_with("p") || command.id.starts_with("w");
+        };
         probe.breaksAfter = [](const Command& command) { return command.id.starts_with("w"); };
         probe.journalUpdates = false;
     }
@@ -78,11 +80,12 @@ TEST_F(FlowModulesTest, ConditionsChooseTheirTarget) {
 // An Expression runs once per prepared state, though a jump back makes the timeline pass
 // it again; preparing the state again lets it run again.
 TEST_F(FlowModulesTest, AnExpressionRunsOncePerPreparedState) {
-    Engine::SetChapter(ChapterBuilder()
-                           .State("S", {Plain("pStart", 0), Expr("e", 0.1f, "n++"), JumpTo("j1", 0.2f, "pMid"),
-                                        Plain("pMid", 0.3f), JumpTo("j2", 0.4f, "pStart")})
-                           .Build(),
-                       {});
+    Engine::SetChapter(
+        ChapterBuilder()
+            .State("S", {Plain("pStart", 0), Expr("e", 0.1f, "n++"), JumpTo("j1", 0.2f, "pMid"),
+                         Plain("pMid", 0.3f), JumpTo("j2", 0.4f, "pStart")})
+            .Build(),
+        {});
     Engine::Jump("S", true, {});
     Frame(120);
     EXPECT_GT(Fired().size(), 10u) << "the state loops between its two jumps";
@@ -135,8 +138,8 @@ TEST_F(FlowModulesTest, TheTextBoxMarginMovesEvenWhilePaused) {
     Experimental& experimental = AddModule<Experimental>("Experimental");
     auto box = std::make_shared<FakeTextBox>();
     experimental.SetTextBoxRect(box);
-    Engine::SetChapter(ChapterBuilder().State("S", {Margin("m0", 0, 42), Plain("w", 1), Margin("m2", 2, 7)}).Build(),
-                       {});
+    Engine::SetChapter(
+        ChapterBuilder().State("S", {Margin("m0", 0, 42), Plain("w", 1), Margin("m2", 2, 7)}).Build(), {});
     Engine::Jump("S", false, {});
     EXPECT_EQ(box->x, 42.0f) << "time 0 fires while paused";
     Engine::Jump("m2", false, {});
@@ -161,7 +164,8 @@ TEST_F(FlowModulesTest, AnExtraCommandRegisteredTwiceKeepsTheSecondCallbacks) {
     }
     EXPECT_EQ(extras, 1u);
 
-    Engine::SetChapter(ChapterBuilder().State("S", {Make<HideText>("h", 0), Make<HideText>("", 0)}).Build(), {});
+    Engine::SetChapter(ChapterBuilder().State("S", {Make<HideText>("h", 0), Make<HideText>("", 0)}).Build(),
+                       {});
     Engine::Jump("S", false, {});
     EXPECT_EQ(calls, (Strings{"load2 h", "load2 ", "run2 h", "run2 "}));
 }
@@ -189,8 +193,7 @@ TEST(ExtraCommandModuleTest, ACommandWithAnIdRunsOncePerState) {
 
 TEST_F(FlowModulesTest, BuiltInModulesRegisterWithOrderZeroAndHideTheirObjects) {
     Experimental& experimental = AddModule<Experimental>("Experimental");
-    EXPECT_EQ(ModuleRegistry::Current().Modules(),
-              (std::vector<Module*>{&general, &probe, &experimental}));
+    EXPECT_EQ(ModuleRegistry::Current().Modules(), (std::vector<Module*>{&general, &probe, &experimental}));
     Engine::SetActive(false);
     EXPECT_FALSE(general.Object().ActiveSelf());
     EXPECT_FALSE(experimental.Object().ActiveSelf());

@@ -49,15 +49,20 @@ TEST(ModuleRegistryTest, OrderFollowsClassOrderAndReplace) {
     };
     const std::vector<Case> cases = {
         {"registration order", {{"a1", 0, false}, {"b", 0, false}, {"c", 0, false}}, {"a1", "b", "c"}},
-        {"negative orders to the front, latest first", {{"a1", 0, false}, {"b", -100, false}, {"c", -100, false}},
+        {"negative orders to the front, latest first",
+         {{"a1", 0, false}, {"b", -100, false}, {"c", -100, false}},
          {"c", "b", "a1"}},
-        {"same class without replace keeps the first", {{"a1", 0, false}, {"b", 0, false}, {"a2", 0, false}},
+        {"same class without replace keeps the first",
+         {{"a1", 0, false}, {"b", 0, false}, {"a2", 0, false}},
          {"a1", "b"}},
-        {"replace puts the new one at the back by its own order", {{"a1", 0, false}, {"b", 0, false}, {"a2", 0, true}},
+        {"replace puts the new one at the back by its own order",
+         {{"a1", 0, false}, {"b", 0, false}, {"a2", 0, true}},
          {"b", "a2"}},
-        {"replace with a negative order goes to the front", {{"b", 0, false}, {"a1", 0, false}, {"a2", -1, true}},
+        {"replace with a negative order goes to the front",
+         {{"b", 0, false}, {"a1", 0, false}, {"a2", -1, true}},
          {"a2", "b"}},
-        {"a front module replaced with order 0 goes to the back", {{"a1", -100, false}, {"b", 0, false}, {"a2", 0, true}},
+        {"a front module replaced with order 0 goes to the back",
+         {{"a1", -100, false}, {"b", 0, false}, {"a2", 0, true}},
          {"b", "a2"}},
         {"a subclass is another class", {{"a1", 0, false}, {"s", 0, false}}, {"a1", "s"}},
         {"the same module twice is listed once", {{"b", 0, false}, {"b", -5, false}}, {"b"}},
@@ -69,7 +74,8 @@ TEST(ModuleRegistryTest, OrderFollowsClassOrderAndReplace) {
         Kind<2> b("b");
         Kind<3> cc("c");
         KindOneSub s("s");
-        const std::map<std::string, Named*> modules = {{"a1", &a1}, {"a2", &a2}, {"b", &b}, {"c", &cc}, {"s", &s}};
+        const std::map<std::string, Named*> modules = {
+            {"a1", &a1}, {"a2", &a2}, {"b", &b}, {"c", &cc}, {"s", &s}};
         ModuleRegistry& registry = ModuleRegistry::Current();
         for (const Step& step : c.steps) {
             Named* module = modules.at(step.module);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,8 +23,8 @@ namespace {
 using namespace Testing;
 using Strings = std::vector<std::string>;
 
-std::shared_ptr<Command> CountGame(std::string id, float start, int count, float seconds, std::string nextID = "Yes",
-                                   std::string failID = "No") {
+std::shared_ptr<Command> CountGame(std::string id, float start, int count, float seconds,
+                                   std::string nextID = "Yes", std::string failID = "No") {
     auto game = Make<Commands::QTE::Count>(std::move(id), start);
     game->count = count;
     game->time = seconds;
@@ -107,7 +107,6 @@ protected:
     char everyFrame = 0;
 };
 
-
 // A game at time 0 starts with its state. 2 s of 1/30 s steps in float leave a sliver
 // after 60 steps, so with the two zero frames after the jump it ends in frame 63; 1 s ends
 // after 30 steps, in frame 32.
@@ -120,19 +119,33 @@ TEST_F(QteTest, ACountLastsItsWholeTimeAndSucceedsOnEnoughPresses) {
         Outcome expected;
     };
     const std::vector<Case> cases = {
-        {"three taps in the first second still wait for the time", 3, 2.0f, {{3, "p"}, {10, "p"}, {20, "p"}},
+        {"three taps in the first second still wait for the time",
+         3,
+         2.0f,
+         {{3, "p"}, {10, "p"}, {20, "p"}},
          {{"A.Fire pYes"}, 63}},
         {"two taps of three fail", 3, 2.0f, {{3, "p"}, {10, "p"}}, {{"A.Fire pNo"}, 63}},
         {"the space key counts as a press", 3, 2.0f, {{3, "s"}, {4, "s"}, {5, "p"}}, {{"A.Fire pYes"}, 63}},
-        {"presses off the screen do not count", 3, 2.0f, {{3, "r"}, {4, "t"}, {5, "n"}, {6, "p"}, {7, "s"}},
+        {"presses off the screen do not count",
+         3,
+         2.0f,
+         {{3, "r"}, {4, "t"}, {5, "n"}, {6, "p"}, {7, "s"}},
          {{"A.Fire pNo"}, 63}},
         {"the bottom-left corner is on the screen", 1, 1.0f, {{3, "z"}}, {{"A.Fire pYes"}, 32}},
         {"other keys do not count", 1, 1.0f, {{3, "x"}}, {{"A.Fire pNo"}, 32}},
         {"pointer and space in one frame are one press", 2, 1.0f, {{3, "ps"}}, {{"A.Fire pNo"}, 32}},
-        {"presses in the zero-time frames after the jump count", 2, 1.0f, {{1, "p"}, {2, "s"}}, {{"A.Fire pYes"}, 32}},
+        {"presses in the zero-time frames after the jump count",
+         2,
+         1.0f,
+         {{1, "p"}, {2, "s"}},
+         {{"A.Fire pYes"}, 32}},
         {"a press in the last frame counts", 1, 1.0f, {{32, "p"}}, {{"A.Fire pYes"}, 32}},
         {"a press after the last frame is too late", 1, 1.0f, {{33, "p"}}, {{"A.Fire pNo"}, 32}},
-        {"taps beyond the count change nothing", 2, 1.0f, {{3, "p"}, {4, "p"}, {5, "p"}, {6, "s"}}, {{"A.Fire pYes"}, 32}},
+        {"taps beyond the count change nothing",
+         2,
+         1.0f,
+         {{3, "p"}, {4, "p"}, {5, "p"}, {6, "s"}},
+         {{"A.Fire pYes"}, 32}},
         {"count 0 succeeds without a tap", 0, 1.0f, {}, {{"A.Fire pYes"}, 32}},
         {"count 0 succeeds whatever the taps", 0, 1.0f, {{3, "p"}}, {{"A.Fire pYes"}, 32}},
         {"a negative count succeeds", -1, 1.0f, {}, {{"A.Fire pYes"}, 32}},
@@ -288,7 +301,8 @@ TEST_F(QteTest, TheModuleComesFirstAndPlaysOnlyItsGames) {
     qte.Object().SetActive(false);
     EXPECT_EQ(ModuleRegistry::Current().Modules(), (std::vector<Module*>{&probe}));
     qte.Object().SetActive(true);
-    EXPECT_EQ(ModuleRegistry::Current().Modules(), (std::vector<Module*>{&qte, &probe})) << "in front of the others";
+    EXPECT_EQ(ModuleRegistry::Current().Modules(), (std::vector<Module*>{&qte, &probe}))
+        << "in front of the others";
     Timeline timeline;
     ResourceSet resources;
     EXPECT_TRUE(qte.Apply(timeline, CountGame("q", 1, 1, 1), resources));

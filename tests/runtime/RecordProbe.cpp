@@ -12,20 +12,32 @@ void ValueRecorder::Append(const std::string& item) {
     text_ += item;
 }
 
-void ValueRecorder::Null() { Append("null"); }
-void ValueRecorder::Int(std::int32_t value) { Append("int:" + std::to_string(value)); }
+void ValueRecorder::Null() {
+    Append("null");
+}
+void ValueRecorder::Int(std::int32_t value) {
+    Append("int:" + std::to_string(value));
+}
 void ValueRecorder::Float(float value) {
     std::ostringstream out;
     out << value;
     Append("float:" + out.str());
 }
-void ValueRecorder::String(std::string_view value) { Append("string:" + std::string(value)); }
+void ValueRecorder::String(std::string_view value) {
+    Append("string:" + std::string(value));
+}
 void ValueRecorder::Enum(const EnumInfo& type, std::int32_t value) {
     Append("enum:" + type.FullName() + "=" + std::to_string(value));
 }
-void ValueRecorder::Unsupported(const char* typeFullName) { Append(std::string("unsupported:") + typeFullName); }
-void ValueRecorder::List(std::size_t count) { Append("list:" + std::to_string(count)); }
-void ValueRecorder::Dictionary(std::size_t count) { Append("dict:" + std::to_string(count)); }
+void ValueRecorder::Unsupported(const char* typeFullName) {
+    Append(std::string("unsupported:") + typeFullName);
+}
+void ValueRecorder::List(std::size_t count) {
+    Append("list:" + std::to_string(count));
+}
+void ValueRecorder::Dictionary(std::size_t count) {
+    Append("dict:" + std::to_string(count));
+}
 void ValueRecorder::Object(const ObjectWalk& object) {
     Append("object:" + object.TypeName() + "{");
     object.VisitStoredOrder(*this);
@@ -45,10 +57,18 @@ ScriptToken& ScriptedSource::Push(ScriptToken::Kind kind) {
     return tokens_.back();
 }
 
-void ScriptedSource::PushTag(std::uint8_t tag) { Push(ScriptToken::Kind::Tag).tag = tag; }
-void ScriptedSource::PushInt(std::int32_t value) { Push(ScriptToken::Kind::Int).intValue = value; }
-void ScriptedSource::PushFloat(float value) { Push(ScriptToken::Kind::Float).floatValue = value; }
-void ScriptedSource::PushString(std::string text) { Push(ScriptToken::Kind::String).text = std::move(text); }
+void ScriptedSource::PushTag(std::uint8_t tag) {
+    Push(ScriptToken::Kind::Tag).tag = tag;
+}
+void ScriptedSource::PushInt(std::int32_t value) {
+    Push(ScriptToken::Kind::Int).intValue = value;
+}
+void ScriptedSource::PushFloat(float value) {
+    Push(ScriptToken::Kind::Float).floatValue = value;
+}
+void ScriptedSource::PushString(std::string text) {
+    Push(ScriptToken::Kind::String).text = std::move(text);
+}
 void ScriptedSource::PushObject(std::shared_ptr<Record> object) {
     Push(ScriptToken::Kind::Object).object = std::move(object);
 }
@@ -60,12 +80,26 @@ ScriptToken ScriptedSource::Take(ScriptToken::Kind kind) {
     return token;
 }
 
-std::uint8_t ScriptedSource::ReadTag() { return Take(ScriptToken::Kind::Tag).tag; }
-std::int32_t ScriptedSource::ReadInt32() { return Take(ScriptToken::Kind::Int).intValue; }
-float ScriptedSource::ReadFloat() { return Take(ScriptToken::Kind::Float).floatValue; }
-std::string ScriptedSource::ReadString(std::uint8_t) { return Take(ScriptToken::Kind::String).text; }
-std::shared_ptr<Record> ScriptedSource::ReadObject(std::uint8_t) { return Take(ScriptToken::Kind::Object).object; }
-void ScriptedSource::SkipValue(std::uint8_t) { throw std::logic_error("a scripted value was skipped"); }
-void ScriptedSource::SkipValues(std::int64_t) { throw std::logic_error("scripted values were skipped"); }
+std::uint8_t ScriptedSource::ReadTag() {
+    return Take(ScriptToken::Kind::Tag).tag;
+}
+std::int32_t ScriptedSource::ReadInt32() {
+    return Take(ScriptToken::Kind::Int).intValue;
+}
+float ScriptedSource::ReadFloat() {
+    return Take(ScriptToken::Kind::Float).floatValue;
+}
+std::string ScriptedSource::ReadString(std::uint8_t) {
+    return Take(ScriptToken::Kind::String).text;
+}
+std::shared_ptr<Record> ScriptedSource::ReadObject(std::uint8_t) {
+    return Take(ScriptToken::Kind::Object).object;
+}
+void ScriptedSource::SkipValue(std::uint8_t) {
+    throw std::logic_error("a scripted value was skipped");
+}
+void ScriptedSource::SkipValues(std::int64_t) {
+    throw std::logic_error("scripted values were skipped");
+}
 
 }  // namespace Quillane::Player::Testing

@@ -15,11 +15,11 @@ TEST(ScriptTextTest, TrimsUnicodeWhiteSpace) {
     };
     const Case cases[] = {
         {" \t a b \r\n", "a b", " \t a b"},
-        {"\xC2\xA0x\xE3\x80\x80", "x", "\xC2\xA0x"},       // no-break and ideographic spaces
+        {"\xC2\xA0x\xE3\x80\x80", "x", "\xC2\xA0x"},          // no-break and ideographic spaces
         {"\xE2\x80\x83x\xE2\x80\xA9", "x", "\xE2\x80\x83x"},  // em space, paragraph separator
-        {"\xE3\x80\x81", "\xE3\x80\x81", "\xE3\x80\x81"},   // an ideographic comma is no space
-        {"x\x80", "x\x80", "x\x80"},                        // a stray continuation byte
-        {"\xE3\x80", "\xE3\x80", "\xE3\x80"},               // a cut-off character
+        {"\xE3\x80\x81", "\xE3\x80\x81", "\xE3\x80\x81"},     // an ideographic comma is no space
+        {"x\x80", "x\x80", "x\x80"},                          // a stray continuation byte
+        {"\xE3\x80", "\xE3\x80", "\xE3\x80"},                 // a cut-off character
         {"   ", "", ""},
     };
     for (const Case& c : cases) {
@@ -37,8 +37,8 @@ TEST(ScriptTextTest, RecognisesDecimalDigitsOfEveryScript) {
         {"\xEF\xBC\x9A", false},             // full-width colon, just past nine
         {"\xC2\xB2", false},                 // superscript two is no decimal digit
         {"1.5", false},
-        {"\xF0\x9D\x9F\x8E", false},         // a digit outside the basic plane
-        {"\xC0\xB0", false},                 // an overlong zero
+        {"\xF0\x9D\x9F\x8E", false},  // a digit outside the basic plane
+        {"\xC0\xB0", false},          // an overlong zero
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(IsAllDigits(text), expected) << text;
 }

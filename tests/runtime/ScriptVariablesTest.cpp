@@ -18,7 +18,7 @@ struct Case {
     VariableTable before;
     Op op;
     std::string input;
-    std::string result;  // bools as "true"/"false", integers in decimal
+    std::string result;                                 // bools as "true"/"false", integers in decimal
     std::optional<VariableTable> after = std::nullopt;  // none: the table is unchanged
 };
 
@@ -50,21 +50,46 @@ TEST(ScriptVariablesTest, LanguageTable) {
         {"decrement with a space", {{"x", "4"}}, Op::Execute, "x --", "true", VariableTable{{"x", "3"}}},
         {"increment unset", {}, Op::Execute, "  n++  ", "true", VariableTable{{"n", "1"}}},
         {"increment a non-number", {{"x", "2.5"}}, Op::Execute, "x++", "true", VariableTable{{"x", "1"}}},
-        {"increment wraps at the top", {{"x", "2147483647"}}, Op::Execute, "x++", "true",
+        {"increment wraps at the top",
+         {{"x", "2147483647"}},
+         Op::Execute,
+         "x++",
+         "true",
          VariableTable{{"x", "-2147483648"}}},
-        {"decrement wraps at the bottom", {{"x", "-2147483648"}}, Op::Execute, "x--", "true",
+        {"decrement wraps at the bottom",
+         {{"x", "-2147483648"}},
+         Op::Execute,
+         "x--",
+         "true",
          VariableTable{{"x", "2147483647"}}},
         {"assign true", {}, Op::Execute, "x = true", "true", VariableTable{{"x", "1"}}},
         {"assign false", {}, Op::Execute, "x = false", "true", VariableTable{{"x", ""}}},
-        {"false names a variable", {{"false", "no"}}, Op::Execute, "x = false", "true",
+        {"false names a variable",
+         {{"false", "no"}},
+         Op::Execute,
+         "x = false",
+         "true",
          VariableTable{{"false", "no"}, {"x", "no"}}},
         {"join literals", {}, Op::Execute, R"(s = "a" .. " b")", "true", VariableTable{{"s", "a b"}}},
         {".. inside a literal", {}, Op::Execute, R"(s = "a..b")", "true", VariableTable{{"s", "a..b"}}},
-        {"escaped quotes", {}, Op::Execute, R"(s = "say \"hi..\"" .. x)", "true",
+        {"escaped quotes",
+         {},
+         Op::Execute,
+         R"(s = "say \"hi..\"" .. x)",
+         "true",
          VariableTable{{"s", R"(say "hi..")"}}},
         {"comparison as a statement", {{"x", "5"}}, Op::Execute, "x == 5", "true", VariableTable{{"x", ""}}},
-        {"+= names 'x +'", {{"x", "2"}}, Op::Execute, "x += 1", "true", VariableTable{{"x", "2"}, {"x +", "1"}}},
-        {"assign arithmetic", {{"y", "4"}}, Op::Execute, "x = y * 2 + 1", "true",
+        {"+= names 'x +'",
+         {{"x", "2"}},
+         Op::Execute,
+         "x += 1",
+         "true",
+         VariableTable{{"x", "2"}, {"x +", "1"}}},
+        {"assign arithmetic",
+         {{"y", "4"}},
+         Op::Execute,
+         "x = y * 2 + 1",
+         "true",
          VariableTable{{"x", "9"}, {"y", "4"}}},
         {"leading =", {}, Op::Execute, "= 5", "false"},
         {"blank name", {}, Op::Execute, "  = 5", "false"},
@@ -116,7 +141,11 @@ TEST(ScriptVariablesTest, LanguageTable) {
         {"typical condition", {{"a", "5"}, {"b", "x"}}, Op::Compare, R"(a > 2 && b == "x")", "true"},
         {"|| of negatives is a sum", {{"a", "-1"}, {"b", "-2"}}, Op::Compare, "(a||b)", "false"},
         {"&& of negatives is a product", {{"a", "-1"}, {"b", "-2"}}, Op::Compare, "(a&&b)", "true"},
-        {"parentheses make it arithmetic", {{"x", "2"}, {"y", "0"}}, Op::Compare, "(x > 1) && (y > 1)", "false"},
+        {"parentheses make it arithmetic",
+         {{"x", "2"}, {"y", "0"}},
+         Op::Compare,
+         "(x > 1) && (y > 1)",
+         "false"},
         {"== is = in arithmetic", {{"x", "3"}}, Op::Compare, "(x == 3)", "true"},
         {"a quote keeps the split path", {{"a", "y"}}, Op::Compare, R"((a == "x"))", "true"},
     };
@@ -152,16 +181,13 @@ TEST(ScriptVariablesTest, LeftSideOfTheFirstSplitDecides) {
         bool expected;
     };
     const Row rows[] = {
-        {R"(x || "unclosed)", true},
-        {R"(x || 0 == 1 && "a" == "b")", true},
-        {"x || \"" + deep, true},
-        {R"(y && x)", false},
-        {R"(y && 1 == 1 && "a" == "a")", false},
-        {"y && \"" + deep, false},
+        {R"(x || "unclosed)", true}, {R"(x || 0 == 1 && "a" == "b")", true},  {"x || \"" + deep, true},
+        {R"(y && x)", false},        {R"(y && 1 == 1 && "a" == "a")", false}, {"y && \"" + deep, false},
     };
     ScriptVariables variables;
     variables.Table() = {{"x", "1"}, {"y", "0"}};
-    for (const Row& row : rows) EXPECT_EQ(variables.Compare(row.condition), row.expected) << row.condition.substr(0, 40);
+    for (const Row& row : rows)
+        EXPECT_EQ(variables.Compare(row.condition), row.expected) << row.condition.substr(0, 40);
 }
 
 TEST(ScriptVariablesTest, HostileTextGivesQuietResults) {
@@ -193,11 +219,13 @@ TEST(ScriptVariablesTest, SplittingHelpers) {
     const std::pair<const char*, bool> escaped[] = {
         {"", false}, {R"(x = "a)", true}, {R"("a")", false}, {R"("a\")", true}, {R"("a\"")", false},
     };
-    for (const auto& [text, expected] : escaped) EXPECT_EQ(ScriptVariables::IsEscaped(text), expected) << text;
+    for (const auto& [text, expected] : escaped)
+        EXPECT_EQ(ScriptVariables::IsEscaped(text), expected) << text;
     const std::tuple<const char*, const char*, bool> equal[] = {
         {"", "0", true}, {"0", "", true}, {"", "", true}, {"5", "05", false}, {"0", "00", false},
     };
-    for (const auto& [a, b, expected] : equal) EXPECT_EQ(ScriptVariables::IsEquals(a, b), expected) << a << "|" << b;
+    for (const auto& [a, b, expected] : equal)
+        EXPECT_EQ(ScriptVariables::IsEquals(a, b), expected) << a << "|" << b;
 }
 
 }  // namespace

@@ -44,9 +44,12 @@ TEST(TimelineReentrancyTest, StopDuringThePriorityPass) {
     Timeline timeline;
     TimelineRecorder recorder;
     int calls = 0;
-    timeline.AddLerp("", 0.0f, 2.0f, [&](float) {
-        if (++calls == 2) timeline.Stop();
-    }, 1);
+    timeline.AddLerp(
+        "", 0.0f, 2.0f,
+        [&](float) {
+            if (++calls == 2) timeline.Stop();
+        },
+        1);
     timeline.AddLerp("", 0.0f, 2.0f, recorder.Record("higher"), 2);
     timeline.Tick(0.0f);
     EXPECT_EQ(calls, 2);
@@ -124,9 +127,9 @@ TEST(TimelineReentrancyTest, EventsAddedDuringAStep) {
     TimelineRecorder recorder;
     timeline.AddEvent("adder", 1.0f, [&](float) {
         recorder.fired.push_back({"adder", 0.0f});
-        timeline.AddEvent("early", 0.5f, recorder.Record("early"));  // behind the walk: waits
-        timeline.AddEvent("soon", 1.1f, recorder.Record("soon"));    // ahead, inside the step
-        timeline.AddEvent("late", 5.0f, recorder.Record("late"));    // beyond the step
+        timeline.AddEvent("early", 0.5f, recorder.Record("early"));    // behind the walk: waits
+        timeline.AddEvent("soon", 1.1f, recorder.Record("soon"));      // ahead, inside the step
+        timeline.AddEvent("late", 5.0f, recorder.Record("late"));      // beyond the step
         for (int i = 0; i < 64; ++i) timeline.AddEvent("", 6.0f, {});  // moves the event list
     });
     timeline.AddEvent("next", 1.5f, recorder.Record("next"));
@@ -175,11 +178,15 @@ TEST(TimelineReentrancyTest, TickFromAPriorityLerp) {
     Timeline timeline;
     TimelineRecorder recorder;
     int depth = 0;
-    timeline.AddLerp("", 0.0f, 2.0f, [&](float) {
-        recorder.fired.push_back({"nesting", 0.0f});
-        if (depth++ == 1) timeline.Tick(0.1f);
-    }, 1);
-    for (int i = 0; i < 32; ++i) timeline.AddLerp("", 0.0f, 2.0f, recorder.Record("p" + std::to_string(i % 3)), 2 + i % 3);
+    timeline.AddLerp(
+        "", 0.0f, 2.0f,
+        [&](float) {
+            recorder.fired.push_back({"nesting", 0.0f});
+            if (depth++ == 1) timeline.Tick(0.1f);
+        },
+        1);
+    for (int i = 0; i < 32; ++i)
+        timeline.AddLerp("", 0.0f, 2.0f, recorder.Record("p" + std::to_string(i % 3)), 2 + i % 3);
     timeline.Tick(0.0f);
     // Outer walk (33), outer pass: nesting runs the nested step (33 + 33), then the
     // outer pass goes on with its own 32.

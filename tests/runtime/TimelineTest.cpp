@@ -27,9 +27,9 @@ TEST(TimelineTest, SecondsToMillisecondsTruncatesInSinglePrecision) {
         int32_t milliseconds;
     };
     const Case cases[] = {
-        {1.0f, 999},   {0.5f, 499},  {2.5f, 2499},    {0.2f, 199},     {1.0f / 30.0f, 33},
-        {0.001f, 1},   {0.3f, 300},  {0.1f, 99},      {0.002f, 2},     {0.0f, 0},
-        {-1.0f, -999}, {1e10f, Max}, {-1e10f, Min},   {INFINITY, Max}, {NAN, 0},
+        {1.0f, 999},   {0.5f, 499},  {2.5f, 2499},  {0.2f, 199},     {1.0f / 30.0f, 33},
+        {0.001f, 1},   {0.3f, 300},  {0.1f, 99},    {0.002f, 2},     {0.0f, 0},
+        {-1.0f, -999}, {1e10f, Max}, {-1e10f, Min}, {INFINITY, Max}, {NAN, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seconds);
@@ -126,7 +126,7 @@ TEST(TimelineTest, LerpProgressFollowsTheStep) {
     const Step steps[] = {
         {0.25f, {0.249f}},
         {0.7501f, {0.999f}},  // a step of 750 ms stops exactly at the truncated end
-        {0.1f, {1.0f}},     // begins exactly at the end: once more, clamped
+        {0.1f, {1.0f}},       // begins exactly at the end: once more, clamped
         {0.1f, {}},
     };
     ASSERT_EQ(recorder.fired.size(), 1u);
@@ -213,7 +213,8 @@ TEST(TimelineTest, ShortLerpBecomesAnEventAtItsStart) {
         SCOPED_TRACE(c.duration);
         Timeline timeline;
         TimelineRecorder recorder;
-        timeline.AddLerp("short", 1.0f, c.duration, static_cast<Easing>(c.easing), recorder.Record("short"), 5);
+        timeline.AddLerp("short", 1.0f, c.duration, static_cast<Easing>(c.easing), recorder.Record("short"),
+                         5);
         EXPECT_TRUE(timeline.HasEvent("short"));
         EXPECT_FLOAT_EQ(timeline.EndSeconds(), 0.999f);
         timeline.Tick(0.0f);
@@ -358,7 +359,8 @@ TEST(TimelineTest, SkipToEndPlaysTheSegmentOut) {
 TEST(TimelineTest, SpanClampsSeeksAndLoops) {
     Timeline timeline;
     TimelineRecorder recorder;
-    for (const float at : {0.5f, 1.5f, 2.5f, 3.5f}) timeline.AddEvent("", at, recorder.Record(std::to_string(at)));
+    for (const float at : {0.5f, 1.5f, 2.5f, 3.5f})
+        timeline.AddEvent("", at, recorder.Record(std::to_string(at)));
     timeline.Tick(0.0f);
     timeline.SetSpan(1.0f, 3.0f, true);  // 999 .. 2998
     EXPECT_EQ(timeline.Position(), 999);

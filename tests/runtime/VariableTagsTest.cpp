@@ -30,7 +30,7 @@ TEST(VariableTagsTest, SubstitutionTable) {
         {"a later tag's /> closes nothing", "<variable a <variable b/> tail />", "<variable a 2 tail />"},
     };
     ScriptVariables variables;
-    variables.Table() = {{"name", "Ann"}, {"a", "1"},        {"b", "2"},
+    variables.Table() = {{"name", "Ann"}, {"a", "1"},       {"b", "2"},
                          {"empty", ""},   {"close", "x/>"}, {"tag", "<variable b/>"}};
     for (const Case& c : cases) EXPECT_EQ(SubstituteVariables(c.text, variables), c.expected) << c.what;
 }

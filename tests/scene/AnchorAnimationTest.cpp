@@ -72,7 +72,8 @@ TEST_F(AnchorAnimationTest, AnimationsPlayOnEveryChangeFromHiddenToShown) {
            Group("early", 0, 0, 1, {Animation("first", "late", "run"), Skeleton("late")})});
     Begin({Add("o", "g"), Add("e", "early")});
     Build("o", "g");
-    EXPECT_EQ(log.plays, (std::vector<std::string>{"body wave 2 1 1.5 0.25 once"})) << "plays as soon as it is made";
+    EXPECT_EQ(log.plays, (std::vector<std::string>{"body wave 2 1 1.5 0.25 once"}))
+        << "plays as soon as it is made";
 
     log.plays.clear();
     SetVars("o", {{"any", "1"}});

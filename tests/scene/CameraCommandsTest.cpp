@@ -20,7 +20,9 @@ using Testing::Make;
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float Inf = std::numeric_limits<float>::infinity();
 
-int Ms(float seconds) { return Timeline::ToMilliseconds(seconds); }
+int Ms(float seconds) {
+    return Timeline::ToMilliseconds(seconds);
+}
 
 // Plays back units in [0, 1] as draws and notes every range asked for.
 class ScriptedRandom final : public UniformRandom {
@@ -122,7 +124,8 @@ TEST_F(CameraCommandsTest, InstantMovesPlaceTheCameraAroundTheViewCentre) {
         {{0, 0, NaN}, {0, 0}, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.to.x) + " " + std::to_string(c.to.y) + " " + std::to_string(c.to.scale));
+        SCOPED_TRACE(std::to_string(c.to.x) + " " + std::to_string(c.to.y) + " " +
+                     std::to_string(c.to.scale));
         timeline.Stop();
         Schedule({AddAt("s", "scenery"), CameraXY(0.1f, 0, c.to.x, c.to.y, c.to.scale)});
         PlayTo(Ms(0.1f));
@@ -144,7 +147,7 @@ TEST_F(CameraCommandsTest, TimedMovesZoomOnALogarithmicScaleAndEndOnTheTarget) {
         float k;     // how far the offset has gone halfway
     };
     const Case cases[] = {
-        {{30, 0, 4}, 2.0f, 2.0f / 3},    // 1 to 4 passes 2, not 2.5
+        {{30, 0, 4}, 2.0f, 2.0f / 3},      // 1 to 4 passes 2, not 2.5
         {{0, 60, 1.005f}, 1.0025f, 0.5f},  // zooms this close: linear
         {{100, 0, 1}, 1.0f, 0.5f},
         {{40, 0, 0.25f}, 0.5f, 1.0f / 3},
@@ -178,9 +181,9 @@ TEST_F(CameraCommandsTest, EachLayerMovesAsFarAsItsInfluence) {
         float scale;
     };
     const Row rows[] = {
-        {"bg", {0, 0}, 1},               // influence 0 stays still and unzoomed
-        {"mid", {-350, -150}, 1.5f},     // half as far, zoom 1 + (2 - 1) / 2
-        {"fg", {-1050, -450}, 2},        // moves further; the zoom's influence stops at 1
+        {"bg", {0, 0}, 1},            // influence 0 stays still and unzoomed
+        {"mid", {-350, -150}, 1.5f},  // half as far, zoom 1 + (2 - 1) / 2
+        {"fg", {-1050, -450}, 2},     // moves further; the zoom's influence stops at 1
     };
     for (const Row& row : rows) {
         EXPECT_NEAR(LayerOf(row.layer).LocalPosition().x, row.position.x, 1e-3f) << row.layer;

@@ -252,16 +252,21 @@ TEST_F(ImageNodeTest, StoredImagesAndSequencesReadBack) {
          {"height", 32},
          {"descriptions",
           BinaryValue::List{
-              Object("Quillane.Player.Scene2DNodes.ImageNode+Description",
-                     {{"id", "pic"}, {"path", "a.png"}, {"layer", "bg"}, {"w", 8.0f}, {"blendMode", 9}, {"g", 0.5f}}),
-              Object("Quillane.Player.Scene2DNodes.SequenceNode+Description",
-                     {{"id", "seq"},
-                      {"loop", false},
-                      {"frames",
-                       BinaryValue::List{Object("Quillane.Player.Scene2DNodes.SequenceNode+Frame",
-                                                {{"node", Object("Quillane.Player.Scene2DNodes.TransformNode+Description",
-                                                                 {{"id", "f1"}})},
-                                                 {"delay", 0.25f}})}}}),
+              Object("Quillane.Player.Scene2DNodes.ImageNode+Description", {{"id", "pic"},
+                                                                            {"path", "a.png"},
+                                                                            {"layer", "bg"},
+                                                                            {"w", 8.0f},
+                                                                            {"blendMode", 9},
+                                                                            {"g", 0.5f}}),
+              Object(
+                  "Quillane.Player.Scene2DNodes.SequenceNode+Description",
+                  {{"id", "seq"},
+                   {"loop", false},
+                   {"frames", BinaryValue::List{Object(
+                                  "Quillane.Player.Scene2DNodes.SequenceNode+Frame",
+                                  {{"node", Object("Quillane.Player.Scene2DNodes.TransformNode+Description",
+                                                   {{"id", "f1"}})},
+                                   {"delay", 0.25f}})}}}),
           }}});
     const auto data = Scene2DDataLoader::ParseScene2DData(BinarySerializer::Serialize(tree).value());
     ASSERT_NE(data, nullptr);

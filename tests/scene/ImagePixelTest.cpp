@@ -55,10 +55,11 @@ TEST_F(ImagePixelTest, APictureLandsOnItsCanvasPlaceTopRowUp) {
     };
     // The picture covers canvas x 7..14, y 10..13.
     const Probe probes[] = {
-        {7, 10, red},   {14, 11, red}, {7, 12, green}, {12, 13, green}, {13, 12, blue}, {14, 13, blue},
-        {6, 10, none},  {15, 10, none}, {7, 9, none},  {7, 14, none},   {20, 20, none},
+        {7, 10, red},  {14, 11, red},  {7, 12, green}, {12, 13, green}, {13, 12, blue}, {14, 13, blue},
+        {6, 10, none}, {15, 10, none}, {7, 9, none},   {7, 14, none},   {20, 20, none},
     };
-    for (const Probe& p : probes) ExpectColour(Pixel(p.x, p.y), p.colour, std::to_string(p.x) + "," + std::to_string(p.y));
+    for (const Probe& p : probes)
+        ExpectColour(Pixel(p.x, p.y), p.colour, std::to_string(p.x) + "," + std::to_string(p.y));
 }
 
 TEST_F(ImagePixelTest, BlendModesGiveTheirFormula) {
@@ -71,23 +72,44 @@ TEST_F(ImagePixelTest, BlendModesGiveTheirFormula) {
     const Host::Color d1{0.5f, 0.25f, 0.75f, 1}, s1{0.25f, 0.5f, 0.75f, 1};
     const std::vector<Case> cases{
         {"normal", BlendMode::Normal, d1, s1, [](float s, float, float) { return s; }},
-        {"normal, half alpha", BlendMode::Normal, d1, {0.25f, 0.5f, 0.75f, 0.5f},
+        {"normal, half alpha",
+         BlendMode::Normal,
+         d1,
+         {0.25f, 0.5f, 0.75f, 0.5f},
          [](float s, float d, float a) { return s * a + d * (1 - a); }},
-        {"additive", BlendMode::LinearDodge, {0.25f, 0.5f, 0.125f, 1}, {0.5f, 0.25f, 0.125f, 1},
+        {"additive",
+         BlendMode::LinearDodge,
+         {0.25f, 0.5f, 0.125f, 1},
+         {0.5f, 0.25f, 0.125f, 1},
          [](float s, float d, float) { return s + d; }},
-        {"additive, half alpha", BlendMode::LinearDodge, d1, {0.5f, 0.25f, 0.125f, 0.5f},
+        {"additive, half alpha",
+         BlendMode::LinearDodge,
+         d1,
+         {0.5f, 0.25f, 0.125f, 0.5f},
          [](float s, float d, float a) { return s * a + d; }},
         {"multiply", BlendMode::Multiply, d1, s1, [](float s, float d, float) { return s * d; }},
-        {"multiply, half alpha", BlendMode::Multiply, d1, {0.25f, 0.5f, 0.75f, 0.5f},
+        {"multiply, half alpha",
+         BlendMode::Multiply,
+         d1,
+         {0.25f, 0.5f, 0.75f, 0.5f},
          [](float s, float d, float a) { return (s * a + 1 - a) * d; }},
         {"screen", BlendMode::Screen, d1, s1, [](float s, float d, float) { return s + d - s * d; }},
         {"darken", BlendMode::Darken, d1, s1, [](float s, float d, float) { return std::min(s, d); }},
         {"lighten", BlendMode::Lighten, d1, s1, [](float s, float d, float) { return std::max(s, d); }},
-        {"colour burn", BlendMode::ColorBurn, {0.75f, 0.875f, 0.5f, 1}, {0.5f, 0.5f, 0.75f, 1},
+        {"colour burn",
+         BlendMode::ColorBurn,
+         {0.75f, 0.875f, 0.5f, 1},
+         {0.5f, 0.5f, 0.75f, 1},
          [](float s, float d, float) { return 1 - (1 - d) / s; }},
-        {"linear burn", BlendMode::LinearBurn, {0.75f, 0.5f, 1, 1}, {0.5f, 0.75f, 0.25f, 1},
+        {"linear burn",
+         BlendMode::LinearBurn,
+         {0.75f, 0.5f, 1, 1},
+         {0.5f, 0.75f, 0.25f, 1},
          [](float s, float d, float) { return s + d - 1; }},
-        {"colour dodge", BlendMode::ColorDodge, {0.25f, 0.125f, 0.5f, 1}, {0.5f, 0.75f, 0.25f, 1},
+        {"colour dodge",
+         BlendMode::ColorDodge,
+         {0.25f, 0.125f, 0.5f, 1},
+         {0.5f, 0.75f, 0.25f, 1},
          [](float s, float d, float) { return d / (1 - s); }},
         {"hard light (two passes)", BlendMode::HardLight, d1, s1,
          [](float s, float d, float) { return s < 0.5f ? 2 * s * d : 1 - 2 * (1 - s) * (1 - d); }},
@@ -110,7 +132,9 @@ TEST_F(ImagePixelTest, BurnAndDodgeLeaveZeroToOneUntilTheScreenClampsThem) {
     };
     const std::vector<Case> cases{
         // 0.5 / (1 − 0.75) = 2 on the screen: white.
-        {"dodge alone", {Full("u", BlendMode::Normal, grey(0.5f)), Full("s", BlendMode::ColorDodge, grey(0.75f))}, 1},
+        {"dodge alone",
+         {Full("u", BlendMode::Normal, grey(0.5f)), Full("s", BlendMode::ColorDodge, grey(0.75f))},
+         1},
         // 2 × 0.25 = 0.5; clamped first it would be 0.25.
         {"dodge then multiply",
          {Full("u", BlendMode::Normal, grey(0.5f)), Full("s", BlendMode::ColorDodge, grey(0.75f)),
@@ -118,7 +142,8 @@ TEST_F(ImagePixelTest, BurnAndDodgeLeaveZeroToOneUntilTheScreenClampsThem) {
          0.5f},
         // 0.25 + 0.5 − 1 = −0.25 alone: black.
         {"linear burn alone",
-         {Full("u", BlendMode::Normal, grey(0.5f)), Full("s", BlendMode::LinearBurn, grey(0.25f))}, 0},
+         {Full("u", BlendMode::Normal, grey(0.5f)), Full("s", BlendMode::LinearBurn, grey(0.25f))},
+         0},
         // −0.25 + 0.5 = 0.25; clamped first it would be 0.5.
         {"linear burn then add",
          {Full("u", BlendMode::Normal, grey(0.5f)), Full("s", BlendMode::LinearBurn, grey(0.25f)),
@@ -136,10 +161,13 @@ TEST_F(ImagePixelTest, BurnAndDodgeLeaveZeroToOneUntilTheScreenClampsThem) {
 TEST_F(ImagePixelTest, SaturationZeroGivesTheLumaGreyAndColoursMultiply) {
     Picture("orange.png", 2, 2, [](int, int) { return Texel{200, 100, 50, 255}; });
     const float r = 200 / 255.0f, g = 100 / 255.0f, b = 50 / 255.0f;
-    const auto luma = [](float red, float green, float blue) { return 0.299f * red + 0.587f * green + 0.114f * blue; };
-    SceneObject* object = ShowOnly(Group("g", 0, 0, 1,
-                                         {Image("picture", "orange.png", 0, 0, 16, 32),
-                                          Image("plain", "", 16, 0, 16, 32, BlendMode::Normal, {0.8f, 0.4f, 0.2f, 1})}));
+    const auto luma = [](float red, float green, float blue) {
+        return 0.299f * red + 0.587f * green + 0.114f * blue;
+    };
+    SceneObject* object =
+        ShowOnly(Group("g", 0, 0, 1,
+                       {Image("picture", "orange.png", 0, 0, 16, 32),
+                        Image("plain", "", 16, 0, 16, 32, BlendMode::Normal, {0.8f, 0.4f, 0.2f, 1})}));
     ASSERT_NE(object, nullptr);
 
     // Untouched, the picture shows as it is and the plain image in its own colour.
@@ -184,10 +212,10 @@ TEST_F(ImagePixelTest, TapsHitOpaqueTexelsOnly) {
         bool hit;
     };
     const Tap taps[] = {
-        {9, 9, false, true},       {15.9f, 20, false, true}, {16.1f, 20, false, false}, {21, 21, false, true},
-        {23, 9, false, false},     {7.9f, 12, false, false}, {12, 24.1f, false, false}, {12, 7.9f, false, false},
-        {9, 9, true, false},       {23, 9, true, true},      {16.1f, 20, true, true},   {15.9f, 20, true, false},
-        {11, 21, true, true},      {24.1f, 12, true, false},
+        {9, 9, false, true},   {15.9f, 20, false, true}, {16.1f, 20, false, false}, {21, 21, false, true},
+        {23, 9, false, false}, {7.9f, 12, false, false}, {12, 24.1f, false, false}, {12, 7.9f, false, false},
+        {9, 9, true, false},   {23, 9, true, true},      {16.1f, 20, true, true},   {15.9f, 20, true, false},
+        {11, 21, true, true},  {24.1f, 12, true, false},
     };
     for (const Tap& tap : taps) {
         object->Root().SetFlip(tap.flipped);

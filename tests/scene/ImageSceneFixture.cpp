@@ -18,7 +18,9 @@ ImageSceneFixture::ImageSceneFixture(bool gpu, int size)
     ResProviders::SetCurrent(files);
 }
 
-ImageSceneFixture::~ImageSceneFixture() { resources.ReleaseAll(); }
+ImageSceneFixture::~ImageSceneFixture() {
+    resources.ReleaseAll();
+}
 
 void ImageSceneFixture::Picture(const std::string& name, int width, int height,
                                 const std::function<Texel(int, int)>& texel) {
@@ -31,8 +33,8 @@ void ImageSceneFixture::Picture(const std::string& name, int width, int height,
     files->files[name] = PngEncoder::Encode(width, height, rgba);
 }
 
-std::shared_ptr<ImageNode::Description> ImageSceneFixture::Image(std::string id, std::string path, float x, float y,
-                                                                 float w, float h, BlendMode mode,
+std::shared_ptr<ImageNode::Description> ImageSceneFixture::Image(std::string id, std::string path, float x,
+                                                                 float y, float w, float h, BlendMode mode,
                                                                  Host::Color colour) {
     auto image = std::make_shared<ImageNode::Description>();
     image->id = std::move(id);
@@ -71,6 +73,8 @@ void ImageSceneFixture::Render() {
     screen = graphics->ReadScreen();
 }
 
-Host::Color ImageSceneFixture::Pixel(int x, int y) { return screen.at(static_cast<std::size_t>(y * size + x)); }
+Host::Color ImageSceneFixture::Pixel(int x, int y) {
+    return screen.at(static_cast<std::size_t>(y * size + x));
+}
 
 }  // namespace Quillane::Testing

@@ -38,9 +38,9 @@ class DerivedGroupDescription final : public TransformNode::Description {
 };
 
 const TypeInfo& DerivedGroupDescription::StaticType() {
-    static const TypeInfo type =
-        RecordDeclaration<DerivedGroupDescription, TransformNode::Description>("Quillane.Testing.DerivedGroup")
-            .Build();
+    static const TypeInfo type = RecordDeclaration<DerivedGroupDescription, TransformNode::Description>(
+                                     "Quillane.Testing.DerivedGroup")
+                                     .Build();
     return type;
 }
 

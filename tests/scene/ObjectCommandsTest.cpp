@@ -18,10 +18,12 @@ namespace {
 namespace Cmd = Commands::Scene2D;
 using Testing::Make;
 
-int Ms(float seconds) { return Timeline::ToMilliseconds(seconds); }
+int Ms(float seconds) {
+    return Timeline::ToMilliseconds(seconds);
+}
 
 std::shared_ptr<Cmd::MoveObjectXY> MoveXY(std::string object, float start, float time, float x, float y,
-                                           float scale = 1, Easing easing = Easing::Linear) {
+                                          float scale = 1, Easing easing = Easing::Linear) {
     auto move = Make<Cmd::MoveObjectXY>("move-" + object, start);
     move->objectID = std::move(object);
     move->time = time;
@@ -33,7 +35,7 @@ std::shared_ptr<Cmd::MoveObjectXY> MoveXY(std::string object, float start, float
 }
 
 std::shared_ptr<Cmd::MoveObjectID> MoveTo(std::string object, float start, float time, std::string target,
-                                           std::string anchor) {
+                                          std::string anchor) {
     auto move = Make<Cmd::MoveObjectID>("to-" + object, start);
     move->objectID = std::move(object);
     move->time = time;
@@ -106,7 +108,7 @@ TEST_F(ObjectCommandsTest, TimedMovesFollowTheirEasingWithoutClampingTheScale) {
         float progress;  // of the curve at a quarter of the time
     };
     const Case cases[] = {
-        {Easing::Linear, 0.25f}, {Easing::QuadIn, 0.0625f}, {Easing::QuadOut, 0.4375f},
+        {Easing::Linear, 0.25f},      {Easing::QuadIn, 0.0625f},     {Easing::QuadOut, 0.4375f},
         {Easing::CubicIn, 0.015625f}, {Easing::BackIn, -0.0641366f},  // overshoots backwards
     };
     for (const Case& c : cases) {
@@ -209,12 +211,14 @@ TEST_F(ObjectCommandsTest, AFollowOfNoTimePlacesOnce) {
 }
 
 TEST_F(ObjectCommandsTest, FlipTogglesAndAddingAgainUnflips) {
-    Schedule({AddAt("o", "body", 0), On<Cmd::FlipObject>("f1", "o", 0.1f), On<Cmd::FlipObject>("f2", "o", 0.2f),
-              On<Cmd::FlipObject>("f3", "o", 0.3f), AddAt("o", "body", 0.4f)});
+    Schedule({AddAt("o", "body", 0), On<Cmd::FlipObject>("f1", "o", 0.1f),
+              On<Cmd::FlipObject>("f2", "o", 0.2f), On<Cmd::FlipObject>("f3", "o", 0.3f),
+              AddAt("o", "body", 0.4f)});
     PlayTo(0);
     const Host::Transform* fg = Object("o").Root().GetLayerTransform("fg");
     ASSERT_NE(fg, nullptr);
-    const std::pair<int, bool> steps[] = {{Ms(0.1f), true}, {Ms(0.2f), false}, {Ms(0.3f), true}, {Ms(0.4f), false}};
+    const std::pair<int, bool> steps[] = {
+        {Ms(0.1f), true}, {Ms(0.2f), false}, {Ms(0.3f), true}, {Ms(0.4f), false}};
     for (const auto& [at, flipped] : steps) {
         PlayTo(at);
         EXPECT_EQ(Object("o").Root().GetFlip(), flipped) << at;
@@ -237,7 +241,8 @@ TEST_F(ObjectCommandsTest, BringingToTheFrontReordersEveryObject) {
         const char* ids[] = {"a", "b", "c"};
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(Object(ids[i]).drawOrder, ranks[i]) << ids[i] << " at " << step.at;
-            EXPECT_EQ(Object(ids[i]).Root().GetZ(), -static_cast<float>(ranks[i])) << ids[i] << " at " << step.at;
+            EXPECT_EQ(Object(ids[i]).Root().GetZ(), -static_cast<float>(ranks[i]))
+                << ids[i] << " at " << step.at;
         }
     }
 }
@@ -258,7 +263,8 @@ TEST_F(ObjectCommandsTest, ColourChangesAtOnceOrOverTimeFromTheirBase) {
     EXPECT_EQ(Object("o").colour, (Host::Color{0.5f, 0.25f, 1, 1}));
     EXPECT_EQ(Object("o").baseColour, Object("o").colour);
     EXPECT_EQ(Object("o").baseSaturation, 2.0f);
-    EXPECT_EQ(log.colours["p"], (Host::Color{0.5f, 0.25f, 1, 1})) << "the probe draws on fg, whose tint is white";
+    EXPECT_EQ(log.colours["p"], (Host::Color{0.5f, 0.25f, 1, 1}))
+        << "the probe draws on fg, whose tint is white";
     EXPECT_EQ(log.saturations["p"], 2.0f);
 
     // Halfway through the timed change, from the base the first one left.

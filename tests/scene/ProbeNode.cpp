@@ -95,18 +95,21 @@ private:
 
 const Player::TypeInfo& ProbeNode::Description::StaticType() {
     static const Player::TypeInfo type =
-        Player::RecordDeclaration<Description, NodeDescription>("Quillane.Testing.ProbeNode+Description").Build();
-    return type;
-}
-
-const Player::TypeInfo& FakeSkeletonNode::Description::StaticType() {
-    static const Player::TypeInfo type =
-        Player::RecordDeclaration<Description, NodeDescription>("Quillane.Testing.FakeSkeletonNode+Description")
+        Player::RecordDeclaration<Description, NodeDescription>("Quillane.Testing.ProbeNode+Description")
             .Build();
     return type;
 }
 
-DescriptionSpan ProbeNode::GetChildren(const NodeDescription&, const Player::VariableTable&) { return {}; }
+const Player::TypeInfo& FakeSkeletonNode::Description::StaticType() {
+    static const Player::TypeInfo type = Player::RecordDeclaration<Description, NodeDescription>(
+                                             "Quillane.Testing.FakeSkeletonNode+Description")
+                                             .Build();
+    return type;
+}
+
+DescriptionSpan ProbeNode::GetChildren(const NodeDescription&, const Player::VariableTable&) {
+    return {};
+}
 
 void ProbeNode::Preload(Player::IResourceRegistry& registry, const NodeDescription& description) {
     const auto* probe = dynamic_cast<const Description*>(&description);

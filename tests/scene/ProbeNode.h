@@ -48,13 +48,15 @@ public:
 
     explicit ProbeNode(ProbeLog& log) : log_(log) {}
 
-    Player::Scene2DNodes::DescriptionSpan GetChildren(const Player::Scene2DNodes::NodeDescription& description,
-                                                      const Player::VariableTable& variables) override;
+    Player::Scene2DNodes::DescriptionSpan GetChildren(
+        const Player::Scene2DNodes::NodeDescription& description,
+        const Player::VariableTable& variables) override;
     void Preload(Player::IResourceRegistry& registry,
                  const Player::Scene2DNodes::NodeDescription& description) override;
-    Player::Scene2DNodes::Node* Create(Player::IResourceGetter& resources,
-                                       const std::shared_ptr<Player::Scene2DNodes::NodeDescription>& description,
-                                       Player::Scene2DNodes::TransformNodeInstance& parent) override;
+    Player::Scene2DNodes::Node* Create(
+        Player::IResourceGetter& resources,
+        const std::shared_ptr<Player::Scene2DNodes::NodeDescription>& description,
+        Player::Scene2DNodes::TransformNodeInstance& parent) override;
 
 private:
     ProbeLog& log_;
@@ -74,9 +76,10 @@ public:
         return {};
     }
     void Preload(Player::IResourceRegistry&, const Player::Scene2DNodes::NodeDescription&) override {}
-    Player::Scene2DNodes::Node* Create(Player::IResourceGetter& resources,
-                                       const std::shared_ptr<Player::Scene2DNodes::NodeDescription>& description,
-                                       Player::Scene2DNodes::TransformNodeInstance& parent) override;
+    Player::Scene2DNodes::Node* Create(
+        Player::IResourceGetter& resources,
+        const std::shared_ptr<Player::Scene2DNodes::NodeDescription>& description,
+        Player::Scene2DNodes::TransformNodeInstance& parent) override;
 
 private:
     ProbeLog& log_;

@@ -37,7 +37,8 @@ protected:
 
     std::optional<std::shared_ptr<Drama::Scene2DData>> Load(const std::string& path) {
         std::optional<std::shared_ptr<Drama::Scene2DData>> result;
-        Scene2DDataLoader::LoadScene2DData(path, [&](std::shared_ptr<Drama::Scene2DData> data) { result = data; });
+        Scene2DDataLoader::LoadScene2DData(path,
+                                           [&](std::shared_ptr<Drama::Scene2DData> data) { result = data; });
         return result;
     }
 
@@ -45,7 +46,8 @@ protected:
         auto data = std::make_shared<Drama::Scene2DData>();
         data->width = 1280;
         data->height = 720;
-        for (const auto& [name, influence] : std::vector<std::pair<std::string, float>>{{"bg", 0.5f}, {"fg", 1}}) {
+        for (const auto& [name, influence] :
+             std::vector<std::pair<std::string, float>>{{"bg", 0.5f}, {"fg", 1}}) {
             auto layer = std::make_shared<LayerDescription>();
             layer->name = name;
             layer->influence = influence;
@@ -117,11 +119,12 @@ TEST_F(Scene2DDataTest, APackedFileLoadsWithEveryKind) {
 
 TEST_F(Scene2DDataTest, TheOldRecordNameStillLoads) {
     using TestSupport::Object;
-    const BinaryValue tree = Object("Quillane.Player.DramaApp.Scene2DData",
-                                    {{"width", 640},
-                                     {"height", 480},
-                                     {"layers", BinaryValue::List{Object("Quillane.Player.LayerDescription",
-                                                                         {{"name", "bg"}, {"influence", 1.0f}})}}});
+    const BinaryValue tree =
+        Object("Quillane.Player.DramaApp.Scene2DData",
+               {{"width", 640},
+                {"height", 480},
+                {"layers", BinaryValue::List{Object("Quillane.Player.LayerDescription",
+                                                    {{"name", "bg"}, {"influence", 1.0f}})}}});
     files->files["old.bin"] = BinarySerializer::Serialize(tree).value();
     const auto loaded = Load("old.bin");
     ASSERT_TRUE(loaded && *loaded);

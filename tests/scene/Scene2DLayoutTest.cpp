@@ -55,8 +55,9 @@ TEST_F(Scene2DLayoutTest, DepthOfLayersAndObjectsFollowsTheDrawOrder) {
 
 TEST_F(Scene2DLayoutTest, LeavesShareOneSpacingLaterOnesInFront) {
     Start(1000, 600, {"bg"},
-          {Group("g", 0, 0, 1, {Probe("a", "bg"), Group("inner", 0, 0, 1, {Probe("b", "bg"), Probe("c", "bg")}),
-                                Probe("d", "bg")})});
+          {Group("g", 0, 0, 1,
+                 {Probe("a", "bg"), Group("inner", 0, 0, 1, {Probe("b", "bg"), Probe("c", "bg")}),
+                  Probe("d", "bg")})});
     Begin({Add("o", "g")});
     Build("o", "g");
     std::vector<float> z;
@@ -123,7 +124,8 @@ TEST_F(Scene2DLayoutTest, NoCanvasLeavesLayersUnfittedAndPointsUnchanged) {
     EXPECT_EQ(Scene().Layers()[0]->Root()->GetTransform().LocalScale(), (Host::Vector3{1, 1, 1}));
     EXPECT_EQ(Scene().ScreenToCanvas({3, 4}), (Host::Vector2{3, 4}));
     Scene2D::SetCanvasSize(100, 50);
-    EXPECT_FLOAT_EQ(Scene().Layers()[0]->Root()->GetTransform().LocalScale().x, 0.2f) << "the canvas size refits";
+    EXPECT_FLOAT_EQ(Scene().Layers()[0]->Root()->GetTransform().LocalScale().x, 0.2f)
+        << "the canvas size refits";
 }
 
 TEST_F(Scene2DLayoutTest, TheScreenSizeIsFollowedOncePerChange) {

@@ -36,7 +36,8 @@ protected:
     }
     void StartHero() {
         Start(1000, 600, {"bg", "fg"},
-              {Group("hero", 0, 0, 1, {WithFile("body", "body.png"), Outfits()}), WithFile("tree", "tree.png")});
+              {Group("hero", 0, 0, 1, {WithFile("body", "body.png"), Outfits()}),
+               WithFile("tree", "tree.png")});
     }
 };
 
@@ -65,10 +66,18 @@ TEST_F(Scene2DObjectsTest, PreparesTheObjectsAStateAdds) {
          "hero",
          {"hero", "body", "outfit", "red", "blue"},
          2},
-        {"variables before the add are ignored", {Vars("h", {{"look", "red"}}), Add("h", "hero")}, {"h"}, "hero",
-         {"hero", "body", "outfit"}, 0},
-        {"the later add of an id wins", {Add("h", "hero"), Add("t", "tree"), Add("h", "tree")}, {"h", "t"}, "tree",
-         {"tree"}, 0},
+        {"variables before the add are ignored",
+         {Vars("h", {{"look", "red"}}), Add("h", "hero")},
+         {"h"},
+         "hero",
+         {"hero", "body", "outfit"},
+         0},
+        {"the later add of an id wins",
+         {Add("h", "hero"), Add("t", "tree"), Add("h", "tree")},
+         {"h", "t"},
+         "tree",
+         {"tree"},
+         0},
         {"a missing description", {Add("h", "ghost")}, {"h"}, "ghost", {}, 0},
         {"an empty object id is skipped", {Add("", "hero")}, {}, "", {}, 0},
         {"no scene commands", {Testing::Plain("x", 0)}, {}, "", {}, 0},
@@ -176,8 +185,8 @@ TEST_F(Scene2DObjectsTest, VariantsAreChosenByVariablesAndReused) {
         bool blue;
     };
     const Step steps[] = {
-        {"red", true, false}, {"blue", false, true}, {"red", true, false},
-        {"green", false, false}, {"", false, false}, {"blue", false, true},
+        {"red", true, false},    {"blue", false, true}, {"red", true, false},
+        {"green", false, false}, {"", false, false},    {"blue", false, true},
     };
     for (const Step& step : steps) {
         SetVars("h", {{"look", step.look}});

@@ -17,7 +17,8 @@ protected:
 };
 
 TEST_F(Scene2DPixelTest, AGroupsChildLandsAtItsCanvasPosition) {
-    auto square = std::static_pointer_cast<Testing::ProbeNode::Description>(Probe("square", "bg", 6, 2, 8, 6));
+    auto square =
+        std::static_pointer_cast<Testing::ProbeNode::Description>(Probe("square", "bg", 6, 2, 8, 6));
     square->colour = {1, 0, 0, 1};
     Start(64, 32, {"bg"}, {Group("g", 10, 4, 1, {square})});
     Begin({Add("o", "g")});

@@ -43,7 +43,9 @@ void SceneFixture::Start(int canvasWidth, int canvasHeight, const std::vector<st
     Scene2D::SetDescriptions(std::move(descriptions), nullptr);
 }
 
-void SceneFixture::Begin(const CommandList& commands) { scene->BeginCommands(timeline, commands, resources); }
+void SceneFixture::Begin(const CommandList& commands) {
+    scene->BeginCommands(timeline, commands, resources);
+}
 
 SceneObject* SceneFixture::Build(const std::string& objectId, const std::string& descriptionId) {
     SceneObject* object = scene->FindObject(objectId);
@@ -86,7 +88,8 @@ SceneFixture::Description SceneFixture::Group(std::string id, float x, float y, 
     return group;
 }
 
-SceneFixture::Description SceneFixture::Probe(std::string id, std::string layer, float x, float y, float w, float h) {
+SceneFixture::Description SceneFixture::Probe(std::string id, std::string layer, float x, float y, float w,
+                                              float h) {
     auto probe = std::make_shared<ProbeNode::Description>();
     probe->id = std::move(id);
     probe->layer = std::move(layer);
@@ -97,7 +100,8 @@ SceneFixture::Description SceneFixture::Probe(std::string id, std::string layer,
     return probe;
 }
 
-SceneFixture::Description SceneFixture::Anchor(std::string id, std::string layer, float x, float y, float scale) {
+SceneFixture::Description SceneFixture::Anchor(std::string id, std::string layer, float x, float y,
+                                               float scale) {
     auto anchor = std::make_shared<AnchorNode::Description>();
     anchor->id = std::move(id);
     anchor->layer = std::move(layer);
@@ -107,7 +111,8 @@ SceneFixture::Description SceneFixture::Anchor(std::string id, std::string layer
     return anchor;
 }
 
-std::shared_ptr<Commands::Scene2D::AddObject> SceneFixture::Add(std::string objectId, std::string descriptionId) {
+std::shared_ptr<Commands::Scene2D::AddObject> SceneFixture::Add(std::string objectId,
+                                                                std::string descriptionId) {
     auto add = std::make_shared<Commands::Scene2D::AddObject>();
     add->objectID = std::move(objectId);
     add->descriptionID = std::move(descriptionId);

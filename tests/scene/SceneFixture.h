@@ -41,10 +41,13 @@ protected:
     // Plays the timeline on to this many milliseconds after the state's start.
     void PlayTo(int milliseconds);
 
-    static Description Group(std::string id, float x, float y, float scale, std::vector<Description> children);
-    static Description Probe(std::string id, std::string layer, float x = 0, float y = 0, float w = 0, float h = 0);
+    static Description Group(std::string id, float x, float y, float scale,
+                             std::vector<Description> children);
+    static Description Probe(std::string id, std::string layer, float x = 0, float y = 0, float w = 0,
+                             float h = 0);
     static Description Anchor(std::string id, std::string layer, float x, float y, float scale);
-    static std::shared_ptr<Player::Commands::Scene2D::AddObject> Add(std::string objectId, std::string descriptionId);
+    static std::shared_ptr<Player::Commands::Scene2D::AddObject> Add(std::string objectId,
+                                                                     std::string descriptionId);
     static std::shared_ptr<Player::Commands::Scene2D::SetObjectVars> Vars(
         std::string objectId, std::initializer_list<std::pair<const std::string, std::string>> variables);
 

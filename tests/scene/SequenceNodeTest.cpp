@@ -73,7 +73,8 @@ TEST_F(SequenceNodeTest, ALoopingSequenceShowsTheFrameOfItsHalfOpenInterval) {
     EXPECT_EQ(sequence.TotalDuration(), 0.75f);
     // Frame nodes start hidden, before the first update.
     EXPECT_EQ(Shown(sequence), "");
-    Walk(sequence, {{0, "a"}, {0.25f, "a"}, {0.25f, "b"}, {0.125f, "b"}, {0.125f, "a"}, {0.5f, "b"}, {0.25f, "a"}});
+    Walk(sequence,
+         {{0, "a"}, {0.25f, "a"}, {0.25f, "b"}, {0.125f, "b"}, {0.125f, "a"}, {0.5f, "b"}, {0.25f, "a"}});
     // Whole laps later the same frame: 1.5 + 3 × 0.75.
     sequence.Update(2.25f);
     EXPECT_EQ(Shown(sequence), "a");

@@ -84,7 +84,8 @@ TEST_F(TransformNodeTest, HiddenGroupsStopUpdatesButPassEverythingElse) {
 
 TEST_F(TransformNodeTest, LayersAreTheChildrensInOrderOfFirstAppearance) {
     Start(1000, 600, {"bg", "fg"},
-          {Group("g", 0, 0, 1, {Probe("a", "bg"), Probe("b", "fg"), Probe("c", "bg")}), Group("empty", 0, 0, 1, {})});
+          {Group("g", 0, 0, 1, {Probe("a", "bg"), Probe("b", "fg"), Probe("c", "bg")}),
+           Group("empty", 0, 0, 1, {})});
     Begin({Add("o", "g"), Add("e", "empty")});
     EXPECT_EQ(Build("o", "g")->Root().GetLayers(), (std::vector<std::string>{"bg", "fg"}));
     EXPECT_TRUE(Build("e", "empty")->Root().GetLayers().empty());

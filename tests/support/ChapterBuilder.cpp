@@ -21,7 +21,9 @@ ChapterBuilder& ChapterBuilder::State(std::string id, Player::CommandList comman
     return *this;
 }
 
-std::shared_ptr<Player::Command> Plain(std::string id, float time) { return Make<UI::HideText>(std::move(id), time); }
+std::shared_ptr<Player::Command> Plain(std::string id, float time) {
+    return Make<UI::HideText>(std::move(id), time);
+}
 
 std::shared_ptr<Player::Command> JumpTo(std::string id, float time, std::string nextID) {
     auto command = Make<Jump>(std::move(id), time);

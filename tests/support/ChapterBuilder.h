@@ -40,7 +40,8 @@ std::shared_ptr<Player::Command> Cond(std::string id, float time, std::string co
                                       std::string elseID);
 std::shared_ptr<Player::Command> Line(std::string id, float time, std::string speaker, std::string text);
 std::shared_ptr<Player::Command> Wait(std::string id, float time, std::string nextID);
-std::shared_ptr<Player::Command> Pick(std::string id, float time, std::string text, std::string purchaseID = {});
+std::shared_ptr<Player::Command> Pick(std::string id, float time, std::string text,
+                                      std::string purchaseID = {});
 std::shared_ptr<Player::Command> Margin(std::string id, float time, float value);
 // A sound effect: the fake-file probes collect its name.
 std::shared_ptr<Player::Command> Sound(std::string id, float time, std::string file);

@@ -22,6 +22,8 @@ EngineFixture::EngineFixture()
     host.GetInput().SetScreenSize(1280, 720);
 }
 
-EngineFixture::~EngineFixture() { Player::ResProviders::Reset(); }
+EngineFixture::~EngineFixture() {
+    Player::ResProviders::Reset();
+}
 
 }  // namespace Quillane::Testing

@@ -7,7 +7,9 @@
 
 namespace Quillane::Testing {
 
-FakeFiles& FakeFiles::Current() { return Host::Context::Current().Get<FakeFiles>(); }
+FakeFiles& FakeFiles::Current() {
+    return Host::Context::Current().Get<FakeFiles>();
+}
 
 void FakeFiles::CompleteAll() {
     while (!waiting.empty()) {

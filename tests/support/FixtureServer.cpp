@@ -59,7 +59,8 @@ std::optional<Batch> DecodeBatch(const std::string& body) {
 }
 
 bool IsSafeRelativePath(const std::string& path) {
-    if (path.empty() || path.front() == '/' || path.find_first_of(std::string_view("\\\0", 2)) != std::string::npos) {
+    if (path.empty() || path.front() == '/' ||
+        path.find_first_of(std::string_view("\\\0", 2)) != std::string::npos) {
         return false;
     }
     std::istringstream segments(path);
@@ -79,14 +80,18 @@ void Status(httplib::Response& res, int xStatus) {
 
 FixtureServer::FixtureServer(FixtureServerSettings settings) : settings_(std::move(settings)) {
     httplib::Server& http = server_.Http();
-    http.Post(settings_.oauthPath, [this](const httplib::Request& req, httplib::Response& res) { HandleOauth(req, res); });
-    http.Post(settings_.apiPath, [this](const httplib::Request& req, httplib::Response& res) { HandleApi(req, res); });
+    http.Post(settings_.oauthPath,
+              [this](const httplib::Request& req, httplib::Response& res) { HandleOauth(req, res); });
+    http.Post(settings_.apiPath,
+              [this](const httplib::Request& req, httplib::Response& res) { HandleApi(req, res); });
     http.Get(settings_.storagePath + "(.*)",
              [this](const httplib::Request& req, httplib::Response& res) { HandleStorage(req, res); });
     server_.Start();
 }
 
-FixtureServer::~FixtureServer() { Stop(); }
+FixtureServer::~FixtureServer() {
+    Stop();
+}
 
 void FixtureServer::Stop() {
     {
@@ -97,8 +102,12 @@ void FixtureServer::Stop() {
     server_.Stop();
 }
 
-std::string FixtureServer::ApiUrl() const { return server_.Url(settings_.apiPath); }
-std::string FixtureServer::OauthUrl() const { return server_.Url(settings_.oauthPath); }
+std::string FixtureServer::ApiUrl() const {
+    return server_.Url(settings_.apiPath);
+}
+std::string FixtureServer::OauthUrl() const {
+    return server_.Url(settings_.oauthPath);
+}
 std::string FixtureServer::StorageUrl(std::string_view relativePath) const {
     return server_.Url(settings_.storagePath + std::string(relativePath));
 }
@@ -109,7 +118,9 @@ void FixtureServer::SetHandler(const std::string& code, ApiHandler handler) {
 }
 
 void FixtureServer::SetReply(const std::string& code, PackedValue value) {
-    SetHandler(code, [value = std::move(value)](const msgpack::object&) { return std::optional<PackedValue>(value); });
+    SetHandler(code, [value = std::move(value)](const msgpack::object&) {
+        return std::optional<PackedValue>(value);
+    });
 }
 
 void FixtureServer::SetFault(const std::string& code, FixtureFault fault) {
@@ -177,7 +188,8 @@ void FixtureServer::HandleOauth(const httplib::Request& req, httplib::Response& 
     }
     const std::string username = field("username");
     const std::string password = field("password");
-    if (username.empty() || password.empty()) return refuse("invalid_request", "username and password are required");
+    if (username.empty() || password.empty())
+        return refuse("invalid_request", "username and password are required");
 
     nlohmann::json token;
     {
@@ -240,8 +252,10 @@ void FixtureServer::HandleApi(const httplib::Request& req, httplib::Response& re
             if (!answer) continue;
             auto same = std::find_if(answers.begin(), answers.end(),
                                      [&](const auto& entry) { return entry.first == codes[i]; });
-            if (same != answers.end()) same->second = std::move(*answer);
-            else answers.emplace_back(codes[i], std::move(*answer));
+            if (same != answers.end())
+                same->second = std::move(*answer);
+            else
+                answers.emplace_back(codes[i], std::move(*answer));
         }
     }
     msgpack::sbuffer buffer;
@@ -284,7 +298,8 @@ void FixtureServer::Log(const httplib::Request& req, std::vector<std::string> co
     FixtureRequest entry{req.method, req.path, {}, req.body, std::move(codes)};
     for (const auto& [name, value] : req.headers) {
         // cpp-httplib files the peer's addresses among the headers; they were never sent.
-        if (name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" || name == "LOCAL_PORT") continue;
+        if (name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" || name == "LOCAL_PORT")
+            continue;
         entry.headers.Add(name, value);
     }
     std::lock_guard lock(mutex_);
@@ -298,7 +313,8 @@ std::optional<FixtureFault> FixtureServer::Hit(std::optional<FixtureFault>& slot
     return fault;
 }
 
-FixtureServer::Outcome FixtureServer::Before(const std::optional<FixtureFault>& fault, httplib::Response& res) {
+FixtureServer::Outcome FixtureServer::Before(const std::optional<FixtureFault>& fault,
+                                             httplib::Response& res) {
     if (!fault) return Outcome::Answer;
     if (fault->delay.count() > 0) Wait(fault->delay);
     if (fault->xStatus) {
@@ -317,7 +333,10 @@ void FixtureServer::After(const std::optional<FixtureFault>& fault, std::string 
                           httplib::Response& res) {
     if (fault && fault->malformedBody) {
         // A map of two entries whose first key stops short.
-        body = std::string("\x82\xa6" "0500", 6);
+        body = std::string(
+            "\x82\xa6"
+            "0500",
+            6);
     }
     if (fault && fault->dropReply) {
         // The length is announced and nothing follows: the client sees the connection cut.

@@ -36,12 +36,12 @@ using ApiHandler = std::function<std::optional<PackedValue>(const msgpack::objec
 
 // A fault switch: what goes wrong with the requests it hits. Several may be set in one switch.
 struct FixtureFault {
-    std::optional<int> xStatus;  // answer with this "X-Status" and an empty body; handlers do not run
-    int httpStatus = 0;          // answer with this HTTP error status (500, ...); handlers do not run
+    std::optional<int> xStatus;          // answer with this "X-Status" and an empty body; handlers do not run
+    int httpStatus = 0;                  // answer with this HTTP error status (500, ...); handlers do not run
     std::chrono::milliseconds delay{0};  // wait before answering
-    bool malformedBody = false;  // handlers run; the body is not valid MessagePack
-    bool dropReply = false;      // handlers run; the connection is cut before the reply's body
-    int times = -1;              // how many requests it hits; -1 for every one
+    bool malformedBody = false;          // handlers run; the body is not valid MessagePack
+    bool dropReply = false;              // handlers run; the connection is cut before the reply's body
+    int times = -1;                      // how many requests it hits; -1 for every one
 };
 
 // One request as the server received it. Its headers are as cpp-httplib parsed them: fields

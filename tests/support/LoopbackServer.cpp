@@ -17,7 +17,9 @@ LoopbackServer::LoopbackServer(std::unique_ptr<httplib::Server> server, std::str
     if (port_ <= 0) throw std::runtime_error("loopback server could not bind a port");
 }
 
-LoopbackServer::~LoopbackServer() { Stop(); }
+LoopbackServer::~LoopbackServer() {
+    Stop();
+}
 
 void LoopbackServer::Start() {
     if (thread_.joinable()) return;
@@ -25,7 +27,8 @@ void LoopbackServer::Start() {
     // stop() is ignored until the server runs, so wait for that before handing it out.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!server_->is_running()) {
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("loopback server did not start");
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("loopback server did not start");
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }

@@ -15,7 +15,9 @@ std::string Number(float value) {
 
 }  // namespace
 
-std::vector<std::string> Journal::Take() { return std::exchange(lines, {}); }
+std::vector<std::string> Journal::Take() {
+    return std::exchange(lines, {});
+}
 
 std::vector<std::string> Journal::Take(const std::string& prefix) {
     std::vector<std::string> taken;
@@ -28,7 +30,9 @@ std::vector<std::string> Journal::Take(const std::string& prefix) {
 ProbeModule::ProbeModule(std::string name, Journal& journal, int order)
     : ModuleComponent(order), name_(std::move(name)), journal_(journal) {}
 
-void ProbeModule::Write(std::string line) { journal_.lines.push_back(name_ + "." + std::move(line)); }
+void ProbeModule::Write(std::string line) {
+    journal_.lines.push_back(name_ + "." + std::move(line));
+}
 
 void ProbeModule::MaybeThrow(const char* call) const {
     if (throwIn == call) throw std::runtime_error(name_ + " fails in " + call);
@@ -69,7 +73,9 @@ void ProbeModule::UpdateModule(Player::Timeline& /*timeline*/, float dt) {
     MaybeThrow("UpdateModule");
 }
 
-bool ProbeModule::IsBlockingInput() { return blocking; }
+bool ProbeModule::IsBlockingInput() {
+    return blocking;
+}
 
 bool ProbeModule::OnInput(float x, float y, int screenWidth, int screenHeight) {
     Write("OnInput " + Number(x) + " " + Number(y) + " " + std::to_string(screenWidth) + "x" +
@@ -89,6 +95,8 @@ void ProbeModule::ApplySettings(const Player::PlayerSettings& settings) {
           Number(settings.textSpeed));
 }
 
-void ProbeModule::ResetModule() { Write("ResetModule"); }
+void ProbeModule::ResetModule() {
+    Write("ResetModule");
+}
 
 }  // namespace Quillane::Testing

@@ -4,7 +4,8 @@
 
 namespace Quillane::Testing {
 
-bool PumpUntil(Host::HttpTransport& transport, const std::function<bool()>& done, std::chrono::milliseconds limit) {
+bool PumpUntil(Host::HttpTransport& transport, const std::function<bool()>& done,
+               std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;

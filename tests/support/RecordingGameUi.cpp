@@ -8,7 +8,9 @@
 namespace Quillane::Testing {
 namespace {
 
-const char* Flag(bool value) { return value ? "true" : "false"; }
+const char* Flag(bool value) {
+    return value ? "true" : "false";
+}
 
 // Runs a copy: the action may clear the list or window that holds it.
 bool Run(const Player::GameUiSink::Action& action) {
@@ -19,7 +21,9 @@ bool Run(const Player::GameUiSink::Action& action) {
 
 }  // namespace
 
-void RecordingGameUi::Write(std::string line) { journal_.lines.push_back("UI." + std::move(line)); }
+void RecordingGameUi::Write(std::string line) {
+    journal_.lines.push_back("UI." + std::move(line));
+}
 
 void RecordingGameUi::ShowTextBox(bool visible) {
     Write(std::string("ShowTextBox ") + Flag(visible));
@@ -52,7 +56,9 @@ bool RecordingGameUi::IsTextComplete() {
     return !typing_;
 }
 
-void RecordingGameUi::ShowAutoMode(bool on) { Write(std::string("ShowAutoMode ") + Flag(on)); }
+void RecordingGameUi::ShowAutoMode(bool on) {
+    Write(std::string("ShowAutoMode ") + Flag(on));
+}
 
 void RecordingGameUi::ShowReadyIcon(bool visible) {
     Write(std::string("ShowReadyIcon ") + Flag(visible));
@@ -66,9 +72,11 @@ void RecordingGameUi::ClearQuestions() {
 
 void RecordingGameUi::AddQuestion(std::string_view text, std::string_view purchaseID, Action onSelect) {
     const int price = Player::PremiumSelection::Price(purchaseID);
-    Write("AddQuestion " + std::string(text) + " | " + std::string(purchaseID) + " | " + std::to_string(price));
-    Action click = price < 1 ? std::move(onSelect)
-                             : Player::PremiumSelection::Handler(std::string(purchaseID), std::move(onSelect));
+    Write("AddQuestion " + std::string(text) + " | " + std::string(purchaseID) + " | " +
+          std::to_string(price));
+    Action click = price < 1
+                       ? std::move(onSelect)
+                       : Player::PremiumSelection::Handler(std::string(purchaseID), std::move(onSelect));
     questions_.push_back({std::string(text), std::string(purchaseID), price, std::move(click)});
 }
 
@@ -82,9 +90,11 @@ void RecordingGameUi::ShowModal(std::string_view title, std::string_view text, A
     windows_.push_back({false, std::string(title), std::string(text), std::move(onClose), {}, {}, true});
 }
 
-void RecordingGameUi::ShowYesNoModal(std::string_view title, std::string_view text, Action onYes, Action onNo) {
+void RecordingGameUi::ShowYesNoModal(std::string_view title, std::string_view text, Action onYes,
+                                     Action onNo) {
     Write("ShowYesNoModal " + std::string(title) + " | " + std::string(text));
-    windows_.push_back({true, std::string(title), std::string(text), {}, std::move(onYes), std::move(onNo), true});
+    windows_.push_back(
+        {true, std::string(title), std::string(text), {}, std::move(onYes), std::move(onNo), true});
 }
 
 bool RecordingGameUi::Select(std::size_t index) {

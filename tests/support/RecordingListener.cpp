@@ -4,18 +4,26 @@
 
 namespace Quillane::Testing {
 
-void RecordingListener::Write(std::string line) { journal_.lines.push_back("App." + std::move(line)); }
+void RecordingListener::Write(std::string line) {
+    journal_.lines.push_back("App." + std::move(line));
+}
 
-void RecordingListener::OnInput(std::string_view nextCommandId) { Write("OnInput " + std::string(nextCommandId)); }
+void RecordingListener::OnInput(std::string_view nextCommandId) {
+    Write("OnInput " + std::string(nextCommandId));
+}
 
 void RecordingListener::OnChoiceMade(std::string_view commandId, std::string_view nextCommandId) {
     Write("OnChoiceMade " + std::string(commandId) + " -> " + std::string(nextCommandId));
     if (onChoiceMade) onChoiceMade();
 }
 
-void RecordingListener::OnChapterEnd(std::string_view commandId) { Write("OnChapterEnd " + std::string(commandId)); }
+void RecordingListener::OnChapterEnd(std::string_view commandId) {
+    Write("OnChapterEnd " + std::string(commandId));
+}
 
-void RecordingListener::OnPause(bool paused) { Write(std::string("OnPause ") + (paused ? "true" : "false")); }
+void RecordingListener::OnPause(bool paused) {
+    Write(std::string("OnPause ") + (paused ? "true" : "false"));
+}
 
 int RecordingListener::GetPremiumChoicePrice(std::string_view purchaseID) {
     const auto found = prices.find(purchaseID);

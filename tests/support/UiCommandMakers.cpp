@@ -8,7 +8,8 @@ namespace Quillane::Testing {
 
 using namespace Player::Commands::UI;
 
-std::shared_ptr<Text> Say(std::string id, float time, std::string speaker, std::string text, bool disableTyping) {
+std::shared_ptr<Text> Say(std::string id, float time, std::string speaker, std::string text,
+                          bool disableTyping) {
     auto command = Make<Text>(std::move(id), time);
     command->speaker = std::move(speaker);
     command->text = std::move(text);

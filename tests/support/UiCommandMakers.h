@@ -8,8 +8,8 @@
 namespace Quillane::Testing {
 
 // Commands of the text box, choices and windows for test chapters (see ChapterBuilder).
-std::shared_ptr<Player::Commands::UI::Text> Say(std::string id, float time, std::string speaker, std::string text,
-                                                bool disableTyping = false);
+std::shared_ptr<Player::Commands::UI::Text> Say(std::string id, float time, std::string speaker,
+                                                std::string text, bool disableTyping = false);
 std::shared_ptr<Player::Commands::UI::Choice> Choose(std::string id, float time, std::string text,
                                                      std::string nextID, std::string condition = {},
                                                      std::string purchaseID = {});

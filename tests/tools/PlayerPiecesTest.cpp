@@ -74,7 +74,10 @@ TEST(TypewriterTest, TypesByTimeAndNeverHalvesACharacter) {
     Typewriter typewriter;
     EXPECT_TRUE(typewriter.IsComplete(0.0));
     // "a", a character outside the basic plane (2 units), "b".
-    typewriter.Start("a\xF0\x9F\x98\x80" "b", 10.0);
+    typewriter.Start(
+        "a\xF0\x9F\x98\x80"
+        "b",
+        10.0);
     struct Step {
         double at;
         std::string shown;
@@ -86,8 +89,14 @@ TEST(TypewriterTest, TypesByTimeAndNeverHalvesACharacter) {
         {10.0 + 1.5 * unit, "a", false},
         {10.0 + 2.5 * unit, "a", false},  // 2 units: the pair is not cut
         {10.0 + 3.5 * unit, "a\xF0\x9F\x98\x80", false},
-        {10.0 + 4.5 * unit, "a\xF0\x9F\x98\x80" "b", true},
-        {99.0, "a\xF0\x9F\x98\x80" "b", true},
+        {10.0 + 4.5 * unit,
+         "a\xF0\x9F\x98\x80"
+         "b",
+         true},
+        {99.0,
+         "a\xF0\x9F\x98\x80"
+         "b",
+         true},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.at);

@@ -133,8 +133,10 @@ TEST(Tbsd, JsonToValueAndBackIsStable) {
         ASSERT_TRUE(read);
         EXPECT_EQ(*read, value);
         const std::string once = ToJson(*read).dump();
-        EXPECT_EQ(ToJson(*BinarySerializer::Deserialize(*BinarySerializer::Serialize(FromJson(Json::parse(once))))).dump(),
-                  once);
+        EXPECT_EQ(
+            ToJson(*BinarySerializer::Deserialize(*BinarySerializer::Serialize(FromJson(Json::parse(once)))))
+                .dump(),
+            once);
     }
 }
 

@@ -83,8 +83,8 @@ void ConsoleView::Frame(const PlayerGameUi& ui, const Player::CountQte* game) {
     if (live_ && game) {
         EndLine();
         char status[64];
-        std::snprintf(status, sizeof status, "\r  %d/%d taps, %.1f s left  ", game->Presses(), game->Required(),
-                      game->TimeLeft() > 0.0f ? game->TimeLeft() : 0.0f);
+        std::snprintf(status, sizeof status, "\r  %d/%d taps, %.1f s left  ", game->Presses(),
+                      game->Required(), game->TimeLeft() > 0.0f ? game->TimeLeft() : 0.0f);
         out_ << status;
         gameShown_ = true;
     } else if (gameShown_) {

@@ -9,7 +9,8 @@ bool CountAnnouncer::Apply(Player::Timeline& timeline, const std::shared_ptr<Pla
     auto count = std::dynamic_pointer_cast<Player::Commands::QTE::Count>(command);
     if (!count) return false;
     timeline.AddEvent({}, count->startTime, [onStart = std::weak_ptr<Callback>(onStart_), count](float) {
-        if (const auto callback = onStart.lock(); callback && *callback) (*callback)(count->count, count->time);
+        if (const auto callback = onStart.lock(); callback && *callback)
+            (*callback)(count->count, count->time);
     });
     // The game itself is the tapping-game module's.
     return false;

@@ -17,8 +17,7 @@ class CountAnnouncer final : public Player::Module {
 public:
     using Callback = std::function<void(std::int32_t count, float time)>;
 
-    explicit CountAnnouncer(Callback onStart)
-        : onStart_(std::make_shared<Callback>(std::move(onStart))) {}
+    explicit CountAnnouncer(Callback onStart) : onStart_(std::make_shared<Callback>(std::move(onStart))) {}
 
     bool Apply(Player::Timeline& timeline, const std::shared_ptr<Player::Command>& command,
                Player::IResourceGetter& resources) override;

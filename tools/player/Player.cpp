@@ -62,7 +62,8 @@ private:
 };
 
 std::optional<Prices> ReadPrices(const std::filesystem::path& path, std::string& error) {
-    const std::string wrong = "the prices file " + path.string() + " is not a JSON object of purchase ids to whole prices";
+    const std::string wrong =
+        "the prices file " + path.string() + " is not a JSON object of purchase ids to whole prices";
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read the prices file " + path.string();
@@ -80,7 +81,8 @@ std::optional<Prices> ReadPrices(const std::filesystem::path& path, std::string&
             return std::nullopt;
         }
         const auto value = price.get<std::int64_t>();
-        if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
+        if (value < std::numeric_limits<std::int32_t>::min() ||
+            value > std::numeric_limits<std::int32_t>::max()) {
             error = wrong;
             return std::nullopt;
         }
@@ -92,7 +94,8 @@ std::optional<Prices> ReadPrices(const std::filesystem::path& path, std::string&
 // The story's own folder below the data folder: its id when that is safe as a file name,
 // else a digest of it.
 std::filesystem::path StoryFolder(const std::filesystem::path& dataFolder, const std::string& storyId) {
-    const std::string name = Player::IsSafeLanguageCode(storyId) ? storyId : "story-" + Host::Md5::Hex(storyId);
+    const std::string name =
+        Player::IsSafeLanguageCode(storyId) ? storyId : "story-" + Host::Md5::Hex(storyId);
     return dataFolder / "stories" / name;
 }
 
@@ -104,22 +107,25 @@ int Fail(std::ostream& err, const std::string& message) {
 // The device the options ask for: a window, headless pixels for frames and screenshots,
 // else none (the null device). Empty with error set when the device can not start.
 std::optional<std::shared_ptr<Host::GraphicsDevice>> MakeDevice(const PlayerOptions& options,
-                                                                 const std::string& title, std::string& error) {
+                                                                const std::string& title,
+                                                                std::string& error) {
     // SDL falls back to drivers that open no visible window; without a display say so.
     const auto set = [](const char* name) {
         const char* value = std::getenv(name);
         return value && *value;
     };
     if (options.window && !set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
-        error = "--window needs a display (DISPLAY or WAYLAND_DISPLAY is not set); use --frames or --screenshot "
-                "to draw without one";
+        error =
+            "--window needs a display (DISPLAY or WAYLAND_DISPLAY is not set); use --frames or --screenshot "
+            "to draw without one";
         return std::nullopt;
     }
     try {
         if (options.window) return Host::GlesDevice::CreateInWindow(title, options.width, options.height);
         if (options.DrawsPixels()) return Host::GlesDevice::CreateHeadless();
     } catch (const Host::GraphicsError& failure) {
-        error = std::string(options.window ? "--window needs a display: " : "cannot draw headless: ") + failure.what();
+        error = std::string(options.window ? "--window needs a display: " : "cannot draw headless: ") +
+                failure.what();
         return std::nullopt;
     }
     return std::shared_ptr<Host::GraphicsDevice>();
@@ -128,7 +134,8 @@ std::optional<std::shared_ptr<Host::GraphicsDevice>> MakeDevice(const PlayerOpti
 // Every k-th shown frame as DIR/frame-NNNNN.png, numbered by the frame (from 0).
 class FrameWriter {
 public:
-    FrameWriter(std::filesystem::path folder, std::int32_t every) : folder_(std::move(folder)), every_(every) {}
+    FrameWriter(std::filesystem::path folder, std::int32_t every)
+        : folder_(std::move(folder)), every_(every) {}
 
     void Frame() {
         if (frame_ % every_ == 0) {
@@ -221,9 +228,12 @@ int Play(const PlayerOptions& options, std::ostream& out, std::ostream& err) {
         showLog();
     };
     int status = 0;
-    if (!interactive) status = RunScript(session, *script, err, afterFrame);
-    else if (options.window) status = RunWindow(session, *console, out, afterFrame);
-    else status = RunTerminal(session, terminal, *console, out, afterFrame);
+    if (!interactive)
+        status = RunScript(session, *script, err, afterFrame);
+    else if (options.window)
+        status = RunWindow(session, *console, out, afterFrame);
+    else
+        status = RunTerminal(session, terminal, *console, out, afterFrame);
     if (options.screenshot) Player::WriteScreenPng(*options.screenshot);
     return status;
 }

@@ -31,9 +31,13 @@ void PlayerGameUi::SetTextBackgroundAlpha(float /*alpha*/) {
     // A terminal has no backgrounds to fade.
 }
 
-void PlayerGameUi::CompleteText() { typewriter_.Complete(); }
+void PlayerGameUi::CompleteText() {
+    typewriter_.Complete();
+}
 
-bool PlayerGameUi::IsTextComplete() { return TextComplete(); }
+bool PlayerGameUi::IsTextComplete() {
+    return TextComplete();
+}
 
 void PlayerGameUi::ShowAutoMode(bool on) {
     if (autoMode_ == on) return;
@@ -41,19 +45,26 @@ void PlayerGameUi::ShowAutoMode(bool on) {
     view_.Notice(on ? "auto mode on" : "auto mode off");
 }
 
-void PlayerGameUi::ShowReadyIcon(bool visible) { readyIcon_ = visible; }
+void PlayerGameUi::ShowReadyIcon(bool visible) {
+    readyIcon_ = visible;
+}
 
-void PlayerGameUi::ClearQuestions() { choices_.clear(); }
+void PlayerGameUi::ClearQuestions() {
+    choices_.clear();
+}
 
 void PlayerGameUi::AddQuestion(std::string_view text, std::string_view purchaseID, Action onSelect) {
     const int price = Player::PremiumSelection::Price(purchaseID);
-    Action click = price < 1 ? std::move(onSelect)
-                             : Player::PremiumSelection::Handler(std::string(purchaseID), std::move(onSelect));
+    Action click = price < 1
+                       ? std::move(onSelect)
+                       : Player::PremiumSelection::Handler(std::string(purchaseID), std::move(onSelect));
     choices_.push_back({std::string(text), price, std::move(click)});
     view_.Choice(choices_.size(), text, price);
 }
 
-void PlayerGameUi::CloseModals() { windows_.clear(); }
+void PlayerGameUi::CloseModals() {
+    windows_.clear();
+}
 
 void PlayerGameUi::ShowModal(std::string_view title, std::string_view text, Action onClose) {
     windows_.push_back({false, std::string(title), std::string(text), std::move(onClose), {}, {}});

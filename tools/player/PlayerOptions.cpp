@@ -8,7 +8,8 @@ namespace {
 std::optional<std::int32_t> Count(const std::string& text, std::int32_t least) {
     std::int32_t value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < least) return std::nullopt;
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < least)
+        return std::nullopt;
     return value;
 }
 
@@ -61,17 +62,22 @@ std::optional<PlayerOptions> PlayerOptions::Parse(const std::vector<std::string>
                     error = "--size needs WIDTHxHEIGHT in pixels, each 1 to 4096, not '" + value + "'";
                     return std::nullopt;
                 }
-            } else if (arg == "--episode" || arg == "--chapter" || arg == "--rubies" || arg == "--frame-every") {
+            } else if (arg == "--episode" || arg == "--chapter" || arg == "--rubies" ||
+                       arg == "--frame-every") {
                 const auto number = Count(value, arg == "--rubies" ? 0 : 1);
                 if (!number) {
-                    error = arg + " needs a whole number" + (arg == "--rubies" ? " of 0 or more" : " of 1 or more") +
-                            ", not '" + value + "'";
+                    error = arg + " needs a whole number" +
+                            (arg == "--rubies" ? " of 0 or more" : " of 1 or more") + ", not '" + value + "'";
                     return std::nullopt;
                 }
-                if (arg == "--episode") options.episode = number;
-                else if (arg == "--chapter") options.chapter = number;
-                else if (arg == "--frame-every") options.frameEvery = *number;
-                else options.rubies = *number;
+                if (arg == "--episode")
+                    options.episode = number;
+                else if (arg == "--chapter")
+                    options.chapter = number;
+                else if (arg == "--frame-every")
+                    options.frameEvery = *number;
+                else
+                    options.rubies = *number;
             } else if (arg == "--data-dir") {
                 options.dataDir = value;
             } else if (arg == "--script") {

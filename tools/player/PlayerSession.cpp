@@ -45,12 +45,14 @@ PlayerSession::PlayerSession(StorySource story, const std::filesystem::path& sto
       ui_(host_.GetClock(), view) {
     wallet_.SetPrices(std::move(prices));
     if (!screen.device) screen.device = std::make_shared<Host::NullDevice>();
-    graphics_ = &Host::Graphics::Install(context_.Get(), std::move(screen.device), screenWidth_, screenHeight_);
+    graphics_ =
+        &Host::Graphics::Install(context_.Get(), std::move(screen.device), screenWidth_, screenHeight_);
     host_.GetInput().SetScreenSize(screenWidth_, screenHeight_);
     host_.SetInputSource([this](Host::Input& input) {
         if (tapsPending_ > 0) {
             --tapsPending_;
-            input.PressPrimary(static_cast<float>(screenWidth_) / 2.0f, static_cast<float>(screenHeight_) / 2.0f);
+            input.PressPrimary(static_cast<float>(screenWidth_) / 2.0f,
+                               static_cast<float>(screenHeight_) / 2.0f);
         } else if (tapAt_) {
             input.PressPrimary(tapAt_->x, tapAt_->y);
             tapAt_.reset();
@@ -80,7 +82,8 @@ PlayerSession::PlayerSession(StorySource story, const std::filesystem::path& sto
     kinds.AddComponent<Player::Scene2DNodes::VideoNode>();
     host_.CreateObject("Scene2D").AddComponent<Player::Scene2D>();
     // In front of the tapping-game module, so the announcement comes before the game.
-    announcer_ = std::make_shared<CountAnnouncer>([this](std::int32_t count, float time) { view_.CountGame(count, time); });
+    announcer_ = std::make_shared<CountAnnouncer>(
+        [this](std::int32_t count, float time) { view_.CountGame(count, time); });
     Player::Engine::RegisterModule(announcer_, false, -100);
 
     handlers_.onChapterEnd = [this](std::string_view) {
@@ -122,7 +125,9 @@ std::optional<std::string> PlayerSession::Start(std::optional<std::int32_t> epis
     return failure;
 }
 
-void PlayerSession::TapAt(float x, float y) { tapAt_ = Host::Vector2{x, y}; }
+void PlayerSession::TapAt(float x, float y) {
+    tapAt_ = Host::Vector2{x, y};
+}
 
 void PlayerSession::Frame() {
     host_.RunFrame();
@@ -132,7 +137,8 @@ void PlayerSession::Frame() {
 
 PlayerSession::Waiting PlayerSession::WhatWaits() const {
     if (Player::Engine::IsLoading()) return Waiting::Nothing;
-    if (const PlayerGameUi::Window* window = ui_.TopWindow()) return window->yesNo ? Waiting::Question : Waiting::Message;
+    if (const PlayerGameUi::Window* window = ui_.TopWindow())
+        return window->yesNo ? Waiting::Question : Waiting::Message;
     if (!ui_.Choices().empty()) return Waiting::Choices;
     if (qte_->Current()) return Waiting::Game;
     const Player::Engine* engine = Player::Engine::Instance();

@@ -53,7 +53,8 @@ public:
 
     // Starts the chapter: the given one, else the saved one (at first episode 1 chapter 1).
     // None when the story plays, else the reason in one line.
-    std::optional<std::string> Start(std::optional<std::int32_t> episode, std::optional<std::int32_t> chapter);
+    std::optional<std::string> Start(std::optional<std::int32_t> episode,
+                                     std::optional<std::int32_t> chapter);
 
     // Runs one frame (taps handed in with Tap land in it) and shows it.
     void Frame();

@@ -19,7 +19,9 @@ volatile std::sig_atomic_t stopRequested = 0;
 constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
-void OnStop(int) { stopRequested = 1; }
+void OnStop(int) {
+    stopRequested = 1;
+}
 
 void OnCrash(int signal) {
     tcsetattr(STDIN_FILENO, TCSANOW, &savedSettings);
@@ -84,7 +86,9 @@ RawTerminal::~RawTerminal() {
     Install(SIGCONT, SIG_DFL);
 }
 
-bool RawTerminal::StopRequested() { return stopRequested != 0; }
+bool RawTerminal::StopRequested() {
+    return stopRequested != 0;
+}
 
 std::optional<char> RawTerminal::ReadKey(double seconds) {
     pollfd input{STDIN_FILENO, POLLIN, 0};

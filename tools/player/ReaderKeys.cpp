@@ -27,21 +27,15 @@ KeyResult HandleReaderKey(char key, PlayerSession& session, ConsoleView& view) {
         case 'y':
         case 'Y':
         case 'n':
-        case 'N':
-            ui.Answer(key == 'y' || key == 'Y');
-            return KeyResult::Go;
+        case 'N': ui.Answer(key == 'y' || key == 'Y'); return KeyResult::Go;
         case 'a':
         case 'A':
             Player::Engine::ConfigureContent(!session.GetContent().AutoMode(), true, true);
             return KeyResult::Go;
         case 'p':
-        case 'P':
-            session.GetContent().Pause();
-            return KeyResult::Go;
+        case 'P': session.GetContent().Pause(); return KeyResult::Go;
         case 'b':
-        case 'B':
-            view.Backlog(session.BacklogText());
-            return KeyResult::Go;
+        case 'B': view.Backlog(session.BacklogText()); return KeyResult::Go;
         default:
             if (key >= '1' && key <= '9') ui.Choose(static_cast<std::size_t>(key - '0'));
             return KeyResult::Go;

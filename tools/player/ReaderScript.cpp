@@ -33,17 +33,23 @@ std::optional<ReaderAction> ReaderScript::ParseLine(std::string_view line) {
     const std::string_view text = Trim(line);
     const auto space = text.find_first_of(" \t");
     const std::string_view word = text.substr(0, space);
-    const std::string_view argument = space == std::string_view::npos ? std::string_view{} : Trim(text.substr(space));
+    const std::string_view argument =
+        space == std::string_view::npos ? std::string_view{} : Trim(text.substr(space));
 
     ReaderAction action;
     action.text = text;
     using Kind = ReaderAction::Kind;
     if (argument.empty()) {
-        if (word == "tap") action.kind = Kind::Tap;
-        else if (word == "yes") action.kind = Kind::Yes;
-        else if (word == "no") action.kind = Kind::No;
-        else if (word == "close") action.kind = Kind::Close;
-        else return std::nullopt;
+        if (word == "tap")
+            action.kind = Kind::Tap;
+        else if (word == "yes")
+            action.kind = Kind::Yes;
+        else if (word == "no")
+            action.kind = Kind::No;
+        else if (word == "close")
+            action.kind = Kind::Close;
+        else
+            return std::nullopt;
         return action;
     }
     if (word == "taps" || word == "choose") {
@@ -55,7 +61,8 @@ std::optional<ReaderAction> ReaderScript::ParseLine(std::string_view line) {
     }
     if (word == "wait") {
         const auto seconds = Number<float>(argument);
-        if (!seconds || !std::isfinite(*seconds) || *seconds < 0.0f || *seconds > kMaxWaitSeconds) return std::nullopt;
+        if (!seconds || !std::isfinite(*seconds) || *seconds < 0.0f || *seconds > kMaxWaitSeconds)
+            return std::nullopt;
         action.kind = Kind::Wait;
         action.seconds = *seconds;
         return action;
@@ -75,7 +82,8 @@ std::optional<std::vector<ReaderAction>> ReaderScript::Parse(std::string_view te
         if (trimmed.empty() || trimmed.front() == '#') continue;
         auto action = ParseLine(trimmed);
         if (!action) {
-            error = "script line " + std::to_string(number) + ": " + std::string(trimmed) + " is not a reader action";
+            error = "script line " + std::to_string(number) + ": " + std::string(trimmed) +
+                    " is not a reader action";
             return std::nullopt;
         }
         action->line = number;
@@ -84,7 +92,8 @@ std::optional<std::vector<ReaderAction>> ReaderScript::Parse(std::string_view te
     return actions;
 }
 
-std::optional<std::vector<ReaderAction>> ReaderScript::Read(const std::filesystem::path& path, std::string& error) {
+std::optional<std::vector<ReaderAction>> ReaderScript::Read(const std::filesystem::path& path,
+                                                            std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read the script " + path.string();

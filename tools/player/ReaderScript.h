@@ -32,7 +32,8 @@ public:
     // Every action of the text; error gets "script line K: ... is not a reader action" for
     // the first bad line.
     static std::optional<std::vector<ReaderAction>> Parse(std::string_view text, std::string& error);
-    static std::optional<std::vector<ReaderAction>> Read(const std::filesystem::path& path, std::string& error);
+    static std::optional<std::vector<ReaderAction>> Read(const std::filesystem::path& path,
+                                                         std::string& error);
 };
 
 }  // namespace Quillane::Tools

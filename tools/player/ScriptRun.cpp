@@ -17,7 +17,8 @@ bool Fits(const ReaderAction& action, Waiting waiting, PlayerSession& session) {
         case Kind::Tap:
         case Kind::Taps: return waiting == Waiting::Text || waiting == Waiting::Game;
         case Kind::Choose:
-            return waiting == Waiting::Choices && static_cast<std::size_t>(action.number) <= session.Ui().Choices().size();
+            return waiting == Waiting::Choices &&
+                   static_cast<std::size_t>(action.number) <= session.Ui().Choices().size();
         case Kind::Yes:
         case Kind::No: return waiting == Waiting::Question;
         case Kind::Close: return waiting == Waiting::Message;

@@ -29,14 +29,16 @@ std::optional<StorySource> StorySource::Open(const std::filesystem::path& path, 
     }
 
     std::optional<Player::ResProvider::Bytes> bytes;
-    Player::ResProvider::LoadBytes(story.provider.get(), kDramaFile,
-                                   [&bytes](std::optional<Player::ResProvider::Bytes> loaded) { bytes = std::move(loaded); });
+    Player::ResProvider::LoadBytes(
+        story.provider.get(), kDramaFile,
+        [&bytes](std::optional<Player::ResProvider::Bytes> loaded) { bytes = std::move(loaded); });
     if (!bytes) {
         error = "the story " + path.string() + " holds no readable " + kDramaFile;
         return std::nullopt;
     }
     try {
-        story.drama = Player::BinarySerializer::Deserialize<Player::Drama::DramaData>(*bytes, Player::RuntimeRecords());
+        story.drama =
+            Player::BinarySerializer::Deserialize<Player::Drama::DramaData>(*bytes, Player::RuntimeRecords());
     } catch (const Player::BinaryFormatError& failure) {
         error = std::string("the story's ") + kDramaFile + " does not load: " + failure.what();
         return std::nullopt;

@@ -8,7 +8,8 @@ int RunTerminal(PlayerSession& session, RawTerminal& terminal, ConsoleView& view
                 const std::function<void()>& afterFrame) {
     Host::Clock& clock = session.GetHost().GetClock();
     clock.UseRealTime();
-    out << "Enter/Space: go on   1-9: choose   y/n: answer   a: auto   p: pause   b: backlog   q: save and quit\n\n"
+    out << "Enter/Space: go on   1-9: choose   y/n: answer   a: auto   p: pause   b: backlog   q: save and "
+           "quit\n\n"
         << std::flush;
     while (true) {
         // Keys until the next frame is due; a flood of keys still lets frames through.

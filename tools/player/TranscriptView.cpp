@@ -49,8 +49,12 @@ void TranscriptView::ChapterEnd() {
     out_ << "END\n" << std::flush;
 }
 
-void TranscriptView::Notice(std::string_view message) { notices_ << message << '\n'; }
+void TranscriptView::Notice(std::string_view message) {
+    notices_ << message << '\n';
+}
 
-void TranscriptView::Frame(const PlayerGameUi& /*ui*/, const Player::CountQte* /*game*/) { WriteText(); }
+void TranscriptView::Frame(const PlayerGameUi& /*ui*/, const Player::CountQte* /*game*/) {
+    WriteText();
+}
 
 }  // namespace Quillane::Tools

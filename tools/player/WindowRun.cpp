@@ -30,15 +30,18 @@ void TapAtClick(PlayerSession& session, const SDL_MouseButtonEvent& click) {
     int height = 0;
     if (window) SDL_GetWindowSize(window, &width, &height);
     const Host::Graphics& graphics = session.GetGraphics();
-    const float sx = width > 0 ? static_cast<float>(graphics.ScreenWidth()) / static_cast<float>(width) : 1.0f;
-    const float sy = height > 0 ? static_cast<float>(graphics.ScreenHeight()) / static_cast<float>(height) : 1.0f;
+    const float sx =
+        width > 0 ? static_cast<float>(graphics.ScreenWidth()) / static_cast<float>(width) : 1.0f;
+    const float sy =
+        height > 0 ? static_cast<float>(graphics.ScreenHeight()) / static_cast<float>(height) : 1.0f;
     session.TapAt((static_cast<float>(click.x) + 0.5f) * sx,
                   static_cast<float>(graphics.ScreenHeight()) - (static_cast<float>(click.y) + 0.5f) * sy);
 }
 
 }  // namespace
 
-int RunWindow(PlayerSession& session, ConsoleView& view, std::ostream& out, const std::function<void()>& afterFrame) {
+int RunWindow(PlayerSession& session, ConsoleView& view, std::ostream& out,
+              const std::function<void()>& afterFrame) {
     Host::Clock& clock = session.GetHost().GetClock();
     clock.UseRealTime();
     out << "Click or Enter/Space: go on   1-9: choose   y/n: answer   a: auto   p: pause   b: backlog   "

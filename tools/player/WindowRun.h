@@ -12,6 +12,7 @@ namespace Quillane::Tools {
 // real time; the text and choices are shown on out. A click taps where it lands, keys
 // are the terminal's (Escape too saves and quits), and closing the window saves and
 // quits. Returns the exit status, 0.
-int RunWindow(PlayerSession& session, ConsoleView& view, std::ostream& out, const std::function<void()>& afterFrame);
+int RunWindow(PlayerSession& session, ConsoleView& view, std::ostream& out,
+              const std::function<void()>& afterFrame);
 
 }  // namespace Quillane::Tools

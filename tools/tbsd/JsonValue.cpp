@@ -33,7 +33,8 @@ std::string KeyText(const BinaryValue& key) {
 constexpr int MaxJsonDepth = 256;
 
 BinaryValue FromJsonAt(const nlohmann::ordered_json& json, int depth) {
-    if (depth > MaxJsonDepth) throw std::runtime_error("JSON nested deeper than " + std::to_string(MaxJsonDepth));
+    if (depth > MaxJsonDepth)
+        throw std::runtime_error("JSON nested deeper than " + std::to_string(MaxJsonDepth));
     using Type = nlohmann::ordered_json::value_t;
     switch (json.type()) {
         case Type::null:
@@ -97,6 +98,8 @@ nlohmann::ordered_json ToJson(const BinaryValue& value) {
     return object;
 }
 
-BinaryValue FromJson(const nlohmann::ordered_json& json) { return FromJsonAt(json, 0); }
+BinaryValue FromJson(const nlohmann::ordered_json& json) {
+    return FromJsonAt(json, 0);
+}
 
 }  // namespace Quillane::Tools

@@ -58,7 +58,8 @@ void Pack(const std::string& input, const std::string& output) {
         out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
         if (!out.flush()) throw std::runtime_error(output + ": write failed");
     }
-    if (std::rename(temporary.c_str(), output.c_str()) != 0) throw std::runtime_error(output + ": write failed");
+    if (std::rename(temporary.c_str(), output.c_str()) != 0)
+        throw std::runtime_error(output + ": write failed");
 }
 
 }  // namespace

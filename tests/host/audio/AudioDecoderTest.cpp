@@ -1,7 +1,7 @@
 #include "host/audio/AudioDecoder.h"
 #include "host/audio/AudioMixer.h"
-#include "tests/support/SoundFixtures.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SoundFixtures.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>

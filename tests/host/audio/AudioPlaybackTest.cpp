@@ -5,8 +5,8 @@
 #include "host/audio/AudioService.h"
 #include "host/audio/NullAudioOutput.h"
 #include "host/audio/WavCaptureOutput.h"
-#include "tests/support/SoundFixtures.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SoundFixtures.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
