@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "resources/OrderedMap.h"
-#include "resources/Record.h"
+#include "resources/binary/OrderedMap.h"
+#include "resources/binary/Record.h"
 
 namespace Quillane::Player::DramaApp {
 

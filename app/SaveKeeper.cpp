@@ -1,8 +1,8 @@
 #include "app/SaveKeeper.h"
 
 #include "host/Log.h"
-#include "resources/BinaryFormatError.h"
-#include "resources/BinarySerializer.h"
+#include "resources/binary/BinaryFormatError.h"
+#include "resources/binary/BinarySerializer.h"
 
 namespace Quillane::Player::DramaApp {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/LocalSave.h"
-#include "resources/UserDataStore.h"
+#include "resources/userdata/UserDataStore.h"
 #include "runtime/ScriptVariables.h"
 
 namespace Quillane::Player::DramaApp {

@@ -8,7 +8,7 @@
 
 #include "app/GameUIHandlers.h"
 #include "app/SaveKeeper.h"
-#include "resources/UserDataStore.h"
+#include "resources/userdata/UserDataStore.h"
 #include "runtime/BacklogRecorder.h"
 #include "runtime/DramaData.h"
 

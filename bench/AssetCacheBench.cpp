@@ -2,7 +2,7 @@
 #include "host/HttpService.h"
 #include "host/Md5.h"
 #include "host/ScopedContext.h"
-#include "resources/AssetCache.h"
+#include "resources/cache/AssetCache.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>

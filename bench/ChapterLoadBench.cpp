@@ -9,7 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/ZlibBody.h"
-#include "resources/BinarySerializer.h"
+#include "resources/binary/BinarySerializer.h"
 #include "runtime/Chapter.h"
 #include "runtime/RuntimeRecords.h"
 #include "runtime/commands/AudioCommands.h"

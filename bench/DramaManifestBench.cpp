@@ -1,4 +1,4 @@
-#include "net/DramaManifest.h"
+#include "net/manifest/DramaManifest.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,8 +7,8 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/ZlibBody.h"
-#include "resources/BinarySerializer.h"
-#include "resources/RecordDeclaration.h"
+#include "resources/binary/BinarySerializer.h"
+#include "resources/binary/RecordDeclaration.h"
 
 namespace Quillane::Bench {
 namespace {

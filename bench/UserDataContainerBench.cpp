@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "resources/UserDataContainer.h"
+#include "resources/userdata/UserDataContainer.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "bench/AllocationCounter.h"
-#include "net/StartupApi.h"
-#include "net/WireDecoder.h"
-#include "net/WireEncoder.h"
+#include "net/api/StartupApi.h"
+#include "net/wire/WireDecoder.h"
+#include "net/wire/WireEncoder.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
 #include "net/DramaApiClient.h"
 
 #include "host/Log.h"
-#include "net/WireText.h"
+#include "net/wire/WireText.h"
 
 #include <nlohmann/json.hpp>
 

@@ -8,7 +8,7 @@
 
 #include "host/Log.h"
 #include "resources/CompleteOnce.h"
-#include "resources/ResProvider.h"
+#include "resources/providers/ResProvider.h"
 
 namespace Quillane::Player {
 namespace {

@@ -9,7 +9,7 @@
 #include "media/PictureDecoderChain.h"
 #include "media/PictureHeader.h"
 #include "resources/CompleteOnce.h"
-#include "resources/ResProviders.h"
+#include "resources/providers/ResProviders.h"
 
 namespace Quillane::Player {
 namespace {

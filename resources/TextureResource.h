@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "host/graphics/Texture2D.h"
-#include "resources/ResProvider.h"
 #include "resources/TypedResource.h"
+#include "resources/providers/ResProvider.h"
 
 namespace Quillane::Player {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "resources/UserDataStore.h"
+#include "resources/userdata/UserDataStore.h"
 #include "runtime/Module.h"
 #include "runtime/commands/UiCommands.h"
 

@@ -1,6 +1,6 @@
 #include "runtime/Chapter.h"
 
-#include "resources/RecordDeclaration.h"
+#include "resources/binary/RecordDeclaration.h"
 
 namespace Quillane::Player {
 

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "host/Log.h"
-#include "resources/BinaryFormatError.h"
-#include "resources/BinarySerializer.h"
-#include "resources/RecordDeclaration.h"
-#include "resources/ResProvider.h"
+#include "resources/binary/BinaryFormatError.h"
+#include "resources/binary/BinarySerializer.h"
+#include "resources/binary/RecordDeclaration.h"
+#include "resources/providers/ResProvider.h"
 #include "runtime/DramaData.h"
 #include "runtime/RuntimeRecords.h"
 

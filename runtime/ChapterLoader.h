@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/Record.h"
+#include "resources/binary/Record.h"
 #include "runtime/Chapter.h"
 #include "runtime/Command.h"
 

@@ -1,7 +1,7 @@
 #include "runtime/Command.h"
 
 #include "host/IdSource.h"
-#include "resources/RecordDeclaration.h"
+#include "resources/binary/RecordDeclaration.h"
 
 namespace Quillane::Player {
 

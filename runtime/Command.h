@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "resources/Record.h"
+#include "resources/binary/Record.h"
 
 namespace Quillane::Player {
 

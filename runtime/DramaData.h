@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "resources/OrderedMap.h"
-#include "resources/Record.h"
-#include "resources/ValueType.h"
+#include "resources/binary/OrderedMap.h"
+#include "resources/binary/Record.h"
+#include "resources/binary/ValueType.h"
 #include "runtime/Command.h"
 
 namespace Quillane::Player::Drama {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resources/ValueType.h"
+#include "resources/binary/ValueType.h"
 #include "runtime/Easing.h"
 
 namespace Quillane::Player {

@@ -12,8 +12,8 @@
 
 #include "host/Component.h"
 #include "host/Input.h"
-#include "resources/ResProvider.h"
 #include "resources/ResourceSet.h"
+#include "resources/providers/ResProvider.h"
 #include "runtime/Chapter.h"
 #include "runtime/ExtraCommandModule.h"
 #include "runtime/Module.h"

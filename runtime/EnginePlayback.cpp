@@ -8,7 +8,7 @@
 
 #include "host/Guarded.h"
 #include "host/Log.h"
-#include "resources/ResProviders.h"
+#include "resources/providers/ResProviders.h"
 #include "runtime/ChoiceKeys.h"
 #include "runtime/CommandPreprocessor.h"
 #include "runtime/Engine.h"

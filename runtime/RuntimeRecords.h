@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resources/TypeRegistry.h"
+#include "resources/binary/TypeRegistry.h"
 
 namespace Quillane::Player {
 

@@ -1,6 +1,6 @@
 #include "scene/AnchorNode.h"
 
-#include "resources/RecordDeclaration.h"
+#include "resources/binary/RecordDeclaration.h"
 #include "scene/AnchorNodeInstance.h"
 
 namespace Quillane::Player::Scene2DNodes {

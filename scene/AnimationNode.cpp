@@ -1,6 +1,6 @@
 #include "scene/AnimationNode.h"
 
-#include "resources/RecordDeclaration.h"
+#include "resources/binary/RecordDeclaration.h"
 #include "scene/AnimationNodeInstance.h"
 
 namespace Quillane::Player::Scene2DNodes {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "resources/ValueType.h"
+#include "resources/binary/ValueType.h"
 
 namespace Quillane::Player::Scene2DNodes {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "resources/Record.h"
+#include "resources/binary/Record.h"
 
 namespace Quillane::Player {
 

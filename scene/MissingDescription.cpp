@@ -1,6 +1,6 @@
 #include "scene/MissingDescription.h"
 
-#include "resources/RecordDeclaration.h"
+#include "resources/binary/RecordDeclaration.h"
 
 namespace Quillane::Player::Scene2DNodes {
 

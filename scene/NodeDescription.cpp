@@ -1,7 +1,7 @@
 #include "scene/NodeDescription.h"
 
 #include "host/IdSource.h"
-#include "resources/RecordDeclaration.h"
+#include "resources/binary/RecordDeclaration.h"
 
 namespace Quillane::Player::Scene2DNodes {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "resources/Record.h"
+#include "resources/binary/Record.h"
 
 namespace Quillane::Player::Scene2DNodes {
 

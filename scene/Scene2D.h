@@ -40,7 +40,7 @@
 #include "host/Handle.h"
 #include "host/Vector.h"
 #include "host/graphics/Camera.h"
-#include "resources/OrderedMap.h"
+#include "resources/binary/OrderedMap.h"
 #include "runtime/InputHandler.h"
 #include "runtime/ModuleComponent.h"
 #include "runtime/RenderTargetModule.h"

@@ -1,6 +1,6 @@
 #include "scene/Scene2DData.h"
 
-#include "resources/RecordDeclaration.h"
+#include "resources/binary/RecordDeclaration.h"
 
 namespace Quillane::Player::Drama {
 

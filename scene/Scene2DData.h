@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "resources/Record.h"
+#include "resources/binary/Record.h"
 #include "scene/LayerDescription.h"
 #include "scene/NodeDescription.h"
 

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "host/Log.h"
-#include "resources/BinaryFormatError.h"
-#include "resources/BinarySerializer.h"
-#include "resources/ResProvider.h"
+#include "resources/binary/BinaryFormatError.h"
+#include "resources/binary/BinarySerializer.h"
+#include "resources/providers/ResProvider.h"
 #include "scene/SceneRecords.h"
 
 namespace Quillane::Player {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/Record.h"
+#include "resources/binary/Record.h"
 #include "scene/Scene2DData.h"
 
 namespace Quillane::Player {

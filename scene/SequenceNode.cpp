@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "resources/RecordDeclaration.h"
+#include "resources/binary/RecordDeclaration.h"
 #include "scene/SequenceNodeInstance.h"
 
 namespace Quillane::Player::Scene2DNodes {

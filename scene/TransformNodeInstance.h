@@ -11,7 +11,7 @@
 #include "host/Handle.h"
 #include "host/Transform.h"
 #include "host/Vector.h"
-#include "resources/OrderedMap.h"
+#include "resources/binary/OrderedMap.h"
 #include "scene/Node.h"
 
 namespace Quillane::Player::Scene2DNodes {

@@ -1,6 +1,6 @@
 #include "scene/VariantsNode.h"
 
-#include "resources/RecordDeclaration.h"
+#include "resources/binary/RecordDeclaration.h"
 #include "scene/TransformNodeInstance.h"
 
 namespace Quillane::Player::Scene2DNodes {

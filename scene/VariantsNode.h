@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "resources/OrderedMap.h"
+#include "resources/binary/OrderedMap.h"
 #include "scene/NodeDescription.h"
 #include "scene/NodeFactoryComponent.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "resources/ValueType.h"
+#include "resources/binary/ValueType.h"
 #include "scene/NodeDescription.h"
 #include "scene/NodeFactoryComponent.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/Record.h"
+#include "resources/binary/Record.h"
 #include "runtime/Command.h"
 
 // Tapping games.

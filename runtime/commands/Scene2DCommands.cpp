@@ -1,6 +1,6 @@
 #include "runtime/commands/Scene2DCommands.h"
 
-#include "resources/RecordDeclaration.h"
+#include "resources/binary/RecordDeclaration.h"
 
 namespace Quillane::Player::Commands::Scene2D {
 

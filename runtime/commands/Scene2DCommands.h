@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "resources/OrderedMap.h"
-#include "resources/ValueType.h"
+#include "resources/binary/OrderedMap.h"
+#include "resources/binary/ValueType.h"
 #include "runtime/Command.h"
 #include "runtime/Easing.h"
 #include "runtime/EasingRecord.h"

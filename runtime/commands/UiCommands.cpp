@@ -1,6 +1,6 @@
 #include "runtime/commands/UiCommands.h"
 
-#include "resources/RecordDeclaration.h"
+#include "resources/binary/RecordDeclaration.h"
 
 namespace Quillane::Player::Commands::UI {
 

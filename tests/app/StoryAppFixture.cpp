@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "resources/BinarySerializer.h"
-#include "resources/ResProviders.h"
+#include "resources/binary/BinarySerializer.h"
+#include "resources/providers/ResProviders.h"
 
 namespace Quillane::Testing {
 

@@ -8,7 +8,7 @@
 #include "app/RubyWallet.h"
 #include "app/SaveKeeper.h"
 #include "app/StoryStarter.h"
-#include "resources/UserDataStore.h"
+#include "resources/userdata/UserDataStore.h"
 #include "runtime/Chapter.h"
 #include "runtime/Content.h"
 #include "runtime/DramaData.h"

@@ -4,7 +4,7 @@
 #include "host/ScopedContext.h"
 #include "net/DramaApiClient.h"
 #include "tests/net/FakeTransport.h"
-#include "tests/net/WireTestSupport.h"
+#include "tests/net/wire/WireTestSupport.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>

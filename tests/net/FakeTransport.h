@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/Clock.h"
-#include "net/RequestTransport.h"
+#include "net/connection/RequestTransport.h"
 
 #include <cstdint>
 #include <deque>

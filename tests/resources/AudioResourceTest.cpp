@@ -9,8 +9,8 @@
 
 #include "host/ScopedContext.h"
 #include "host/audio/AudioSource.h"
-#include "resources/ResProviders.h"
 #include "resources/StreamingAudioResource.h"
+#include "resources/providers/ResProviders.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MemoryResProvider.h"
 #include "tests/support/SoundFixtures.h"

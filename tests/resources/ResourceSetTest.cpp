@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host/Log.h"
-#include "resources/ResProviders.h"
+#include "resources/providers/ResProviders.h"
 
 namespace Quillane::Player {
 namespace {

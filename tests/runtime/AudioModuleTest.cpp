@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "host/audio/AudioSource.h"
-#include "resources/ResProviders.h"
+#include "resources/providers/ResProviders.h"
 #include "runtime/Audio.h"
 #include "runtime/Engine.h"
 #include "runtime/General.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "host/Context.h"
-#include "resources/UserDataStore.h"
+#include "resources/userdata/UserDataStore.h"
 #include "runtime/BacklogRecorder.h"
 #include "runtime/Engine.h"
 #include "runtime/LanguageCode.h"

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "resources/BinarySerializer.h"
-#include "resources/ResProviders.h"
+#include "resources/binary/BinarySerializer.h"
+#include "resources/providers/ResProviders.h"
 #include "runtime/ChapterLoader.h"
 #include "runtime/DramaData.h"
 #include "runtime/Engine.h"
 #include "runtime/RuntimeRecords.h"
 #include "runtime/commands/UiCommands.h"
-#include "tests/resources/BinaryTestSupport.h"
+#include "tests/resources/binary/BinaryTestSupport.h"
 #include "tests/support/ChapterBuilder.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/BinaryTag.h"
+#include "resources/binary/BinaryTag.h"
 #include "runtime/Command.h"
 #include "runtime/RuntimeRecords.h"
 #include "runtime/commands/AudioCommands.h"

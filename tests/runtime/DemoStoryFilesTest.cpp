@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "resources/BinaryOptions.h"
-#include "resources/BinarySerializer.h"
+#include "resources/binary/BinaryOptions.h"
+#include "resources/binary/BinarySerializer.h"
 #include "runtime/Chapter.h"
 #include "runtime/DramaData.h"
 #include "runtime/RuntimeRecords.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/ResProviders.h"
+#include "resources/providers/ResProviders.h"
 #include "runtime/Engine.h"
 #include "runtime/commands/UiCommands.h"
 #include "tests/support/ChapterBuilder.h"

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "resources/ValueType.h"
+#include "resources/binary/ValueType.h"
 
 namespace Quillane::Player::Testing {
 

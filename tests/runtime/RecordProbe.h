@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "resources/RecordIO.h"
-#include "resources/TypeInfo.h"
+#include "resources/binary/RecordIO.h"
+#include "resources/binary/TypeInfo.h"
 
 namespace Quillane::Player::Testing {
 

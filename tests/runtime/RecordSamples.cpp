@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "resources/BinaryTag.h"
-#include "resources/ValueType.h"
+#include "resources/binary/BinaryTag.h"
+#include "resources/binary/ValueType.h"
 #include "runtime/RuntimeRecords.h"
 
 namespace Quillane::Player::Testing {

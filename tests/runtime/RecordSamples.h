@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "resources/Record.h"
-#include "resources/RecordIO.h"
-#include "resources/TypeInfo.h"
+#include "resources/binary/Record.h"
+#include "resources/binary/RecordIO.h"
+#include "resources/binary/TypeInfo.h"
 #include "tests/runtime/RecordProbe.h"
 
 namespace Quillane::Player::Testing {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "resources/BinaryTag.h"
-#include "resources/ValueType.h"
+#include "resources/binary/BinaryTag.h"
+#include "resources/binary/ValueType.h"
 #include "tests/runtime/RecordProbe.h"
 #include "tests/runtime/RecordSamples.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "resources/BinaryOptions.h"
-#include "resources/BinarySerializer.h"
-#include "resources/FileResProvider.h"
-#include "resources/ResProviders.h"
+#include "resources/binary/BinaryOptions.h"
+#include "resources/binary/BinarySerializer.h"
+#include "resources/providers/FileResProvider.h"
+#include "resources/providers/ResProviders.h"
 #include "scene/ImageNode.h"
 #include "scene/Scene2DData.h"
 #include "scene/Scene2DDataLoader.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "host/graphics/SpriteRenderer.h"
-#include "resources/BinarySerializer.h"
+#include "resources/binary/BinarySerializer.h"
 #include "scene/Scene2DDataLoader.h"
 #include "scene/TransformNode.h"
-#include "tests/resources/BinaryTestSupport.h"
+#include "tests/resources/binary/BinaryTestSupport.h"
 #include "tests/scene/ImageSceneFixture.h"
 
 namespace Quillane::Player {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "media/PngEncoder.h"
-#include "resources/ResProviders.h"
+#include "resources/providers/ResProviders.h"
 
 namespace Quillane::Testing {
 

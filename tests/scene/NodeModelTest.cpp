@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "resources/RecordDeclaration.h"
+#include "resources/binary/RecordDeclaration.h"
 #include "scene/CameraNode.h"
 #include "scene/NodeFactoryRegistry.h"
 #include "scene/NodeIdTable.h"

@@ -6,7 +6,7 @@
 #include "host/Host.h"
 #include "host/graphics/Graphics.h"
 #include "host/graphics/SpriteRenderer.h"
-#include "resources/RecordDeclaration.h"
+#include "resources/binary/RecordDeclaration.h"
 #include "scene/TransformNodeInstance.h"
 #include "tests/support/FakeFiles.h"
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "resources/BinarySerializer.h"
-#include "resources/ResProviders.h"
+#include "resources/binary/BinarySerializer.h"
+#include "resources/providers/ResProviders.h"
 #include "scene/AnchorNode.h"
 #include "scene/AnimationNode.h"
 #include "scene/Scene2DDataLoader.h"
 #include "scene/TransformNode.h"
 #include "scene/VariantsNode.h"
-#include "tests/resources/BinaryTestSupport.h"
+#include "tests/resources/binary/BinaryTestSupport.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 

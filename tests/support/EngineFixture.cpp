@@ -2,7 +2,7 @@
 
 #include "host/IdSource.h"
 #include "host/SequentialIdSource.h"
-#include "resources/ResProviders.h"
+#include "resources/providers/ResProviders.h"
 
 namespace Quillane::Testing {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/ResProvider.h"
+#include "resources/providers/ResProvider.h"
 
 namespace Quillane::Testing {
 

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "resources/BinarySerializer.h"
-#include "resources/RecordDeclaration.h"
+#include "resources/binary/BinarySerializer.h"
+#include "resources/binary/RecordDeclaration.h"
 #include "tests/support/TempDir.h"
 #include "tools/tbsd/JsonValue.h"
 #include "tools/tbsd/Tbsd.h"

@@ -6,7 +6,7 @@
 #include "host/audio/WavCaptureOutput.h"
 #include "host/graphics/NullDevice.h"
 #include "media/NativeVideoPlayer.h"
-#include "resources/ResProviders.h"
+#include "resources/providers/ResProviders.h"
 #include "runtime/Audio.h"
 #include "runtime/Engine.h"
 #include "runtime/Experimental.h"

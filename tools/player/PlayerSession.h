@@ -15,7 +15,7 @@
 #include "host/ScopedContext.h"
 #include "host/Vector.h"
 #include "host/graphics/Graphics.h"
-#include "resources/UserDataStore.h"
+#include "resources/userdata/UserDataStore.h"
 #include "runtime/Content.h"
 #include "runtime/QTE.h"
 #include "tools/player/CountAnnouncer.h"

@@ -2,10 +2,10 @@
 
 #include <system_error>
 
-#include "resources/BinaryFormatError.h"
-#include "resources/BinarySerializer.h"
-#include "resources/FileResProvider.h"
-#include "resources/ZipResProvider.h"
+#include "resources/binary/BinaryFormatError.h"
+#include "resources/binary/BinarySerializer.h"
+#include "resources/providers/FileResProvider.h"
+#include "resources/providers/ZipResProvider.h"
 #include "runtime/RuntimeRecords.h"
 
 namespace Quillane::Tools {

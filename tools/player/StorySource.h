@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "resources/ResProvider.h"
+#include "resources/providers/ResProvider.h"
 #include "runtime/DramaData.h"
 
 namespace Quillane::Tools {

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "resources/BinaryValue.h"
+#include "resources/binary/BinaryValue.h"
 
 namespace Quillane::Tools {
 

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "resources/BinaryFormatError.h"
-#include "resources/BinarySerializer.h"
+#include "resources/binary/BinaryFormatError.h"
+#include "resources/binary/BinarySerializer.h"
 #include "tools/tbsd/JsonValue.h"
 
 namespace Quillane::Tools {
