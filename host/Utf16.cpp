@@ -60,6 +60,19 @@ Character CharacterAt(std::string_view utf8, std::size_t i) {
 
 }  // namespace
 
+char32_t NextCodePoint(std::string_view utf8, std::size_t& i) {
+    const Character character = CharacterAt(utf8, i);
+    const auto lead = static_cast<std::uint8_t>(utf8[i]);
+    const std::size_t start = i;
+    i += character.bytes;
+    if (lead < 0x80) return lead;
+    if (character.bytes != LeadOf(lead).length) return U'\uFFFD';
+    char32_t code = lead & (0xFF >> (character.bytes + 1));
+    for (std::size_t k = start + 1; k < i; ++k)
+        code = (code << 6) | (static_cast<std::uint8_t>(utf8[k]) & 0x3F);
+    return code;
+}
+
 std::size_t Utf16Length(std::string_view utf8) {
     std::size_t units = 0;
     for (std::size_t i = 0; i < utf8.size();) {

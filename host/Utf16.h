@@ -13,5 +13,8 @@ std::size_t Utf16Length(std::string_view utf8);
 // The bytes of the longest start of utf8 that holds at most units UTF-16 code units: a
 // typewriter shows that much, and a character counted 2 shows whole or not at all.
 std::size_t Utf16PrefixBytes(std::string_view utf8, std::size_t units);
+// The character at byte i, moving i past it; a malformed subpart reads as U+FFFD, as it
+// is shown.
+char32_t NextCodePoint(std::string_view utf8, std::size_t& i);
 
 }  // namespace Quillane::Host

@@ -77,5 +77,27 @@ TEST(Utf16Test, PrefixNeverSplitsACharacter) {
     }
 }
 
+TEST(Utf16Test, NextCodePointReadsCharactersAndReplacesMalformedOnes) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<char32_t> characters;
+    };
+    const std::vector<Case> cases = {
+        {"ASCII", "ab", {U'a', U'b'}},
+        {"two, three and four bytes",
+         "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80",
+         {U'\u00E9', U'\u20AC', U'\U0001F600'}},
+        {"stray continuation byte", "a\x80", {U'a', U'\uFFFD'}},
+        {"cut-off pair", "\xF0\x9F\x98", {U'\uFFFD'}},
+        {"encoded surrogate: each byte", "\xED\xA0\x80", {U'\uFFFD', U'\uFFFD', U'\uFFFD'}},
+    };
+    for (const Case& c : cases) {
+        std::vector<char32_t> read;
+        for (std::size_t i = 0; i < c.text.size();) read.push_back(NextCodePoint(c.text, i));
+        EXPECT_EQ(read, c.characters) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace Quillane::Host

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "host/text/FontRequest.h"
+
+#include <optional>
+#include <string>
+
+namespace Quillane::Host {
+
+// Asks fontconfig for the file that best matches a request (the family's bold or
+// italic face when it has one); none when fontconfig cannot start or knows no font.
+std::optional<std::string> FindFontFile(const FontRequest& request);
+
+}  // namespace Quillane::Host

@@ -1,0 +1,184 @@
+#include "host/text/TextService.h"
+
+#include "host/Context.h"
+#include "host/Log.h"
+#include "host/Utf16.h"
+#include "host/graphics/Graphics.h"
+#include "host/text/FontFace.h"
+#include "host/text/FontLookup.h"
+#include "host/text/LineBreaker.h"
+#include "host/text/TextError.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quillane::Host {
+namespace {
+
+// Where Debian's fonts-dejavu-core puts the default face, for a fontconfig that finds
+// nothing.
+constexpr const char* DefaultFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+std::uint64_t GlyphKey(FontId font, std::uint32_t glyph, int pixelSize) {
+    return (static_cast<std::uint64_t>(font) << 41) | (static_cast<std::uint64_t>(pixelSize) << 32) | glyph;
+}
+
+// The bytes of the first MaxGlyphs characters.
+std::size_t CappedLength(std::string_view utf8) {
+    if (utf8.size() <= TextService::MaxGlyphs) return utf8.size();
+    std::size_t i = 0;
+    for (std::size_t n = 0; n < TextService::MaxGlyphs && i < utf8.size(); ++n) NextCodePoint(utf8, i);
+    return i;
+}
+
+}  // namespace
+
+TextService::TextService() {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) throw TextError("FreeType cannot start");
+    library_ = library;
+    buffer_ = hb_buffer_create();
+}
+
+TextService::~TextService() {
+    faces_.clear();
+    hb_buffer_destroy(buffer_);
+    FT_Done_FreeType(library_);
+}
+
+TextService& TextService::Current() {
+    return Context::Current().Get<TextService>();
+}
+
+FontId TextService::Font(const FontRequest& request) {
+    for (const auto& [known, id] : requests_)
+        if (known == request) return id;
+    const std::string found = FindFontFile(request).value_or(DefaultFontFile);
+    FontId id = -1;
+    for (const std::string& path : {found, std::string(DefaultFontFile)}) {
+        for (std::size_t i = 0; i < faces_.size() && id < 0; ++i)
+            if (faces_[i]->Path() == path) id = static_cast<FontId>(i);
+        if (id >= 0) break;
+        try {
+            faces_.push_back(std::make_unique<FontFace>(library_, path));
+            id = static_cast<FontId>(faces_.size() - 1);
+            break;
+        } catch (const TextError& error) {
+            if (path == DefaultFontFile) throw;
+            Log::Warning(std::string(error.what()) + "; using the default font");
+        }
+    }
+    requests_.emplace_back(request, id);
+    return id;
+}
+
+const std::string& TextService::FontPath(FontId font) const {
+    return faces_.at(static_cast<std::size_t>(font))->Path();
+}
+
+int TextService::PixelSize(float size) {
+    if (!(size >= 1.0f)) return 1;
+    return static_cast<int>(std::lround(std::min(size, static_cast<float>(MaxPixelSize))));
+}
+
+const TextService::CachedGlyph& TextService::Glyph(FontId font, std::uint32_t glyph, int pixelSize) {
+    const std::uint64_t key = GlyphKey(font, glyph, pixelSize);
+    if (auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
+    CachedGlyph cached;
+    GlyphBitmap bitmap;
+    if (faces_[static_cast<std::size_t>(font)]->Raster(glyph, pixelSize, bitmap) && bitmap.width > 0 &&
+        bitmap.rows > 0) {
+        if (auto slot = atlas_.Add(bitmap.width, bitmap.rows, bitmap.coverage.data())) {
+            cached = {slot->page, slot->x, slot->y, bitmap.width, bitmap.rows, bitmap.left, bitmap.top};
+        } else if (!atlasFullLogged_) {
+            Log::Warning("The glyph atlas is full; further glyphs are drawn blank");
+            atlasFullLogged_ = true;
+        }
+    }
+    return glyphs_.emplace(key, cached).first->second;
+}
+
+void TextService::Shape(std::string_view utf8, FontId font, float size, ShapedRun& out) {
+    out.glyphs.clear();
+    out.advance = 0;
+    out.pixelSize = PixelSize(size);
+    FontFace& face = *faces_.at(static_cast<std::size_t>(font));
+    out.metrics = face.Metrics(out.pixelSize);
+    const std::size_t length = CappedLength(utf8);
+    out.truncated = length < utf8.size();
+    if (length == 0) return;
+
+    hb_buffer_clear_contents(buffer_);
+    hb_buffer_add_utf8(buffer_, utf8.data(), static_cast<int>(length), 0, static_cast<int>(length));
+    hb_buffer_guess_segment_properties(buffer_);
+    hb_shape(face.Shaper(out.pixelSize), buffer_, nullptr, 0);
+    unsigned int count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer_, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer_, nullptr);
+
+    const float inversePage = 1.0f / static_cast<float>(GlyphAtlas::PageSize);
+    float pen = 0;
+    std::size_t countedTo = 0;
+    std::size_t units = 0;
+    for (unsigned int i = 0; i < count; ++i) {
+        PlacedGlyph placed;
+        placed.cluster = infos[i].cluster;
+        // Clusters rise through a left-to-right text; count on from the last one.
+        if (placed.cluster < countedTo) countedTo = units = 0;
+        units += Utf16Length(utf8.substr(countedTo, placed.cluster - countedTo));
+        countedTo = placed.cluster;
+        placed.utf16 = static_cast<std::uint32_t>(units);
+        placed.penX = pen;
+        placed.advance = static_cast<float>(positions[i].x_advance) / 64.0f;
+        const CachedGlyph& glyph = Glyph(font, infos[i].codepoint, out.pixelSize);
+        if (glyph.page >= 0) {
+            placed.x =
+                pen + static_cast<float>(positions[i].x_offset) / 64.0f + static_cast<float>(glyph.left);
+            placed.y = static_cast<float>(positions[i].y_offset) / 64.0f +
+                       static_cast<float>(glyph.top - glyph.rows);
+            placed.width = static_cast<float>(glyph.width);
+            placed.height = static_cast<float>(glyph.rows);
+            placed.u0 = static_cast<float>(glyph.x) * inversePage;
+            placed.v0 = static_cast<float>(glyph.y) * inversePage;
+            placed.u1 = static_cast<float>(glyph.x + glyph.width) * inversePage;
+            placed.v1 = static_cast<float>(glyph.y + glyph.rows) * inversePage;
+            placed.page = glyph.page;
+        } else {
+            placed.x = pen;
+        }
+        pen += placed.advance;
+        out.glyphs.push_back(placed);
+    }
+    out.advance = pen;
+}
+
+ShapedRun TextService::Shape(std::string_view utf8, FontId font, float size) {
+    ShapedRun run;
+    Shape(utf8, font, size, run);
+    return run;
+}
+
+float TextService::Measure(std::string_view utf8, FontId font, float size) {
+    Shape(utf8, font, size, scratch_);
+    return scratch_.advance;
+}
+
+LineMetrics TextService::Metrics(FontId font, float size) {
+    return faces_.at(static_cast<std::size_t>(font))->Metrics(PixelSize(size));
+}
+
+std::vector<TextLine> TextService::BreakLines(std::string_view utf8, FontId font, float size,
+                                              float maxWidth) {
+    Shape(utf8, font, size, scratch_);
+    std::vector<TextLine> lines;
+    LineBreaker::Break(utf8.substr(0, utf8.size()), scratch_.glyphs, maxWidth, lines);
+    return lines;
+}
+
+std::shared_ptr<Texture2D> TextService::AtlasTexture(int page) {
+    Graphics* graphics = Graphics::Current();
+    if (!graphics || page < 0 || page >= atlas_.Pages()) return nullptr;
+    return atlas_.PageTexture(page, graphics->SharedDevice());
+}
+
+}  // namespace Quillane::Host
