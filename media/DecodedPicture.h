@@ -19,6 +19,10 @@ struct DecodedPicture {
     std::vector<std::uint8_t> pixels;
     // The resource name the picture was loaded under.
     std::string name;
+    // Levels stored in pixels (1 without mipmaps), and how many top levels the texture
+    // leaves out (the quality setting's mip limit, as the loader decided it).
+    int levelCount = 1;
+    int mipLimit = 0;
 };
 
 }  // namespace Quillane::Player

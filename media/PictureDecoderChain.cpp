@@ -5,9 +5,14 @@
 #include "host/Context.h"
 #include "host/Log.h"
 #include "media/BmpReader.h"
+#include "media/DdsLoader.h"
 #include "media/EngineImageDecoder.h"
+#include "media/HeicLoader.h"
+#include "media/KtxLoader.h"
 #include "media/PictureHeader.h"
 #include "media/PictureSignatures.h"
+#include "media/TgaLoader.h"
+#include "media/WebPLoader.h"
 
 namespace Quillane::Player {
 namespace {
@@ -23,6 +28,14 @@ std::size_t IndexOf(PictureDecoderChain::Step step) {
 PictureDecoderChain::PictureDecoderChain() {
     decoders_[IndexOf(Step::Engine)] = EngineImageDecoder::Decode;
     decoders_[IndexOf(Step::Bmp)] = BmpReader::Read;
+    decoders_[IndexOf(Step::WebP)] = WebPLoader::Load;
+    decoders_[IndexOf(Step::Heic)] = HeicLoader::Load;
+    decoders_[IndexOf(Step::Ktx)] = KtxLoader::Load;
+    // The chain skips no level.
+    decoders_[IndexOf(Step::Dds)] = [](Bytes bytes, const PictureLimits& limits) {
+        return DdsLoader::Load(bytes, -1, limits);
+    };
+    decoders_[IndexOf(Step::Tga)] = TgaLoader::Load;
 }
 
 PictureDecoderChain& PictureDecoderChain::Current() {

@@ -34,8 +34,7 @@ public:
     enum class Step { Engine, WebP, Heic, Ktx, Dds, Bmp, Tga };
     static constexpr std::size_t stepCount = 7;
 
-    // The engine decoder (PNG, JPEG) and the BMP reader installed; the other steps
-    // empty until their decoders exist.
+    // Every step with its decoder installed.
     PictureDecoderChain();
 
     static PictureDecoderChain& Current();

@@ -12,6 +12,8 @@ struct PictureLimits {
     std::uint32_t maxWidth = 16384;
     std::uint32_t maxHeight = 16384;
     std::size_t maxBytes = std::size_t{256} << 20;
+    // The quality setting that drops the top levels of every texture with mipmaps.
+    int textureMipLimit = 0;
 
     // The bytes of width × height pixels of bytesPerPixel each, or none when a side is
     // 0 or over its cap, or the total is over maxBytes.

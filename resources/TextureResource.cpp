@@ -6,6 +6,7 @@
 
 #include "host/Log.h"
 #include "host/graphics/Graphics.h"
+#include "media/PictureConverter.h"
 #include "media/PictureDecoderChain.h"
 #include "media/PictureHeader.h"
 #include "resources/CompleteOnce.h"
@@ -25,11 +26,16 @@ std::string Describe(const std::exception_ptr& error) {
     }
 }
 
-TextureResource::Texture CreateTexture(const DecodedPicture& picture) {
-    if (picture.format != PixelFormat::RGBA32) {
-        Host::Log::Warning("texture " + picture.name + ": its pixel format can not be uploaded");
-        return nullptr;
+TextureResource::Texture CreateTexture(const DecodedPicture& stored) {
+    std::optional<DecodedPicture> converted;
+    if (stored.format != PixelFormat::RGBA32 || stored.mipmaps) {
+        converted = PictureConverter::ToRgba32(stored);
+        if (!converted) {
+            Host::Log::Warning("texture " + stored.name + ": its pixel format can not be uploaded");
+            return nullptr;
+        }
     }
+    const DecodedPicture& picture = converted ? *converted : stored;
     TextureResource::Texture texture = Host::Texture2D::Create(picture.width, picture.height, picture.pixels);
     texture->SetName(picture.name);
     return texture;

@@ -174,24 +174,27 @@ TEST(PictureDecoderChainTest, AnEightByEightResultNeedsAnEightByEightHeader) {
 TEST(PictureDecoderChainTest, FormatsWithoutADecoderGiveNoneAndSaySo) {
     struct Case {
         std::string label;
+        Step step;
         Bytes bytes;
         std::string message;
     };
     const Case cases[] = {
-        {"WebP", Padded("RIFF\x10\0\0\0WEBPVP8 "s, 40), "No WebP decoder: x/a.pic"},
-        {"HEIC",
+        {"WebP", Step::WebP, Padded("RIFF\x10\0\0\0WEBPVP8 "s, 40), "No WebP decoder: x/a.pic"},
+        {"HEIC", Step::Heic,
          Padded(std::string("\0\0\0\x18"
                             "ftypheic",
                             12),
                 40),
          "No HEIC decoder: x/a.pic"},
-        {"KTX", Padded(ktx, 40), "No KTX decoder: x/a.pic"},
-        {"DDS", Padded("DDS ", 40), "No DDS decoder: x/a.pic"},
-        {"TGA", TgaHeader(0, 32), "No TGA decoder: x/a.pic"},
+        {"KTX", Step::Ktx, Padded(ktx, 40), "No KTX decoder: x/a.pic"},
+        {"DDS", Step::Dds, Padded("DDS ", 40), "No DDS decoder: x/a.pic"},
+        {"TGA", Step::Tga, TgaHeader(0, 32), "No TGA decoder: x/a.pic"},
     };
     for (const Case& c : cases) {
         Testing::LogCapture log;
-        EXPECT_FALSE(PictureDecoderChain().DecodeTexture(c.bytes, "x/a.pic")) << c.label;
+        PictureDecoderChain chain;
+        chain.SetDecoder(c.step, nullptr);
+        EXPECT_FALSE(chain.DecodeTexture(c.bytes, "x/a.pic")) << c.label;
         EXPECT_EQ(log.Texts(Host::LogLevel::Warning), std::vector<std::string>{c.message}) << c.label;
     }
 }
