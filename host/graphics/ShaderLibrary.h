@@ -11,10 +11,12 @@
 namespace Quillane::Host {
 
 // Our shaders by name, read from the shader folder: "<name>.frag.glsl" with
-// "<name>.vert.glsl", or the shared "Sprite.vert.glsl" when the shader has no vertex
-// stage of its own. Names are letters, digits, '_' and '/' between parts; anything else
-// (a name from story data with "..", say) is refused, so no file outside the folder is
-// ever read. A name that is refused, missing or does not compile is logged once and
+// "<name>.vert.glsl", or, when the shader has no vertex stage of its own, the shared one
+// its fragment source names in a line "// vertex <Name>" (else "Sprite.vert.glsl"). A
+// line "// include <Name>" of a fragment source stands for the text of "<Name>.glsl".
+// Names are letters, digits, '_' and '-' (not first) in parts between '/'; anything
+// else (a name from story data with "..", say) is refused, so no file outside the folder
+// is ever read. A name that is refused, missing or does not compile is logged once and
 // stays none.
 class ShaderLibrary {
 public:

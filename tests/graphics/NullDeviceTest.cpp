@@ -138,10 +138,11 @@ TEST_F(NullDeviceTest, FloatsReadAsIntsSaturate) {
 
 TEST_F(NullDeviceTest, ShaderNamesStayInsideOurFolder) {
     LogCapture log;
-    for (const char* good : {"Image", "Copy", "Object_Transition/Blur2"}) {
+    for (const char* good : {"Image", "Copy", "Object_Transition/Blur2", "GL-Transitions/SimpleZoom"}) {
         EXPECT_TRUE(ShaderLibrary::IsValidName(good)) << good;
     }
-    for (const char* bad : {"", "../Image", "/etc/passwd", "a//b", "a/", "/a", "Image.frag", "a b", "a\\b"}) {
+    for (const char* bad :
+         {"", "../Image", "/etc/passwd", "a//b", "a/", "/a", "Image.frag", "a b", "a\\b", "-a", "a/-b"}) {
         EXPECT_FALSE(ShaderLibrary::IsValidName(bad)) << bad;
         EXPECT_EQ(G().Shaders().Find(bad), nullptr) << bad;
     }

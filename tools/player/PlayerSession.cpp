@@ -16,6 +16,7 @@
 #include "scene/AnimationNode.h"
 #include "scene/ImageNode.h"
 #include "scene/Scene2D.h"
+#include "scene/SceneTransitions.h"
 #include "scene/SequenceNode.h"
 #include "scene/TransformNode.h"
 #include "scene/VariantsNode.h"
@@ -81,6 +82,7 @@ PlayerSession::PlayerSession(StorySource story, const std::filesystem::path& sto
     Player::NativeVideoPlayer::StaticInit();
     kinds.AddComponent<Player::Scene2DNodes::VideoNode>();
     host_.CreateObject("Scene2D").AddComponent<Player::Scene2D>();
+    host_.CreateObject("SceneTransitions").AddComponent<Player::SceneTransitions>();
     // In front of the tapping-game module, so the announcement comes before the game.
     announcer_ = std::make_shared<CountAnnouncer>(
         [this](std::int32_t count, float time) { view_.CountGame(count, time); });

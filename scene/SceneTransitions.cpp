@@ -1,0 +1,224 @@
+#include "scene/SceneTransitions.h"
+
+#include <algorithm>
+#include <typeinfo>
+#include <utility>
+
+#include "host/GameObject.h"
+#include "host/Host.h"
+#include "host/graphics/Graphics.h"
+#include "resources/TextureResource.h"
+#include "scene/RenderTextureUtil.h"
+#include "scene/Scene2D.h"
+
+namespace Quillane::Player {
+
+namespace Cmd = Commands::SceneTransition;
+
+// What one scheduled transition holds from its start step to its end step.
+struct SceneTransitions::Running {
+    std::uint64_t token = 0;
+    Texture before;
+    Texture live;
+};
+
+namespace {
+
+constexpr const char* overlayShaders[] = {"SceneTransition/Fade", "SceneTransition/Mask",
+                                          "SceneTransition/Blend", nullptr};
+constexpr const char* overlayNames[] = {"FadeTransition", "MaskTransition", "BlendTransition",
+                                        "ShaderTransition"};
+
+// In front of the scene's cameras.
+constexpr float overlayCameraDepth = 100;
+
+std::size_t IndexOf(SceneTransitions::Family family) {
+    return static_cast<std::size_t>(family);
+}
+
+template <class C>
+bool Is(const Command& command) {
+    return typeid(command) == typeid(C);
+}
+
+}  // namespace
+
+void SceneTransitions::Awake() {
+    Host::GameObject& self = Object();
+    Host::Host& host = self.GetHost();
+    Host::GameObject& cameraObject = host.CreateObject("OverlayCamera", &self);
+    Host::Camera& camera = cameraObject.AddComponent<Host::Camera>();
+    camera.SetCullingMask(1u << OverlayLayer);
+    camera.SetClearFlags(Host::CameraClearFlags::Nothing);
+    camera.SetDepth(overlayCameraDepth);
+    overlayCamera_ = camera;
+
+    Host::GameObject& root = host.CreateObject("Overlays", &self);
+    root_ = root;
+    Host::Graphics* graphics = Host::Graphics::Current();
+    for (std::size_t i = 0; i < overlays_.size(); ++i) {
+        Host::GameObject& object = host.CreateObject(overlayNames[i], &root);
+        object.SetLayer(OverlayLayer);
+        std::shared_ptr<Host::Shader> shader =
+            graphics && overlayShaders[i] ? graphics->Shaders().Find(overlayShaders[i]) : nullptr;
+        overlays_[i] = object.AddComponent<SceneTransitionOverlay>(std::move(shader));
+        object.SetActive(false);
+    }
+}
+
+void SceneTransitions::SetScene(Scene2D* scene) {
+    scene_ = scene;
+}
+
+Scene2D* SceneTransitions::TargetScene() const {
+    if (Scene2D* scene = scene_.Get()) return scene;
+    return Scene2D::Instance();
+}
+
+SceneTransitionOverlay& SceneTransitions::Overlay(Family family) const {
+    return *overlays_[IndexOf(family)].Get();
+}
+
+std::shared_ptr<Host::Shader> SceneTransitions::FindShader(const std::string& name) {
+    if (const auto found = shaderCache_.find(name); found != shaderCache_.end()) return found->second;
+    Host::Graphics* graphics = Host::Graphics::Current();
+    std::shared_ptr<Host::Shader> shader = graphics ? graphics->Shaders().Find(name) : nullptr;
+    shaderCache_.emplace(name, shader);
+    return shader;
+}
+
+void SceneTransitions::CollectResources(const CommandList& commands, IResourceRegistry& registry) {
+    for (const std::shared_ptr<Command>& command : commands) {
+        if (Is<Cmd::Mask>(*command))
+            registry.Add<TextureResource>(static_cast<const Cmd::Mask&>(*command).maskTexture, {});
+    }
+}
+
+bool SceneTransitions::Apply(Timeline& timeline, const std::shared_ptr<Command>& command,
+                             IResourceGetter& resources) {
+    const Command& c = *command;
+    if (Is<Cmd::Fade>(c)) {
+        const auto& fade = static_cast<const Cmd::Fade&>(c);
+        const Host::Vector4 colour{fade.r, fade.g, fade.b, 1};
+        Schedule(timeline, fade, Family::Fade,
+                 [colour](SceneTransitionOverlay& overlay) { overlay.SetParam("Color", colour); });
+    } else if (Is<Cmd::Mask>(c)) {
+        const auto& mask = static_cast<const Cmd::Mask&>(c);
+        TextureResource::Texture picture = resources.Get<TextureResource::Texture>(mask.maskTexture, {});
+        if (!picture) {
+            Schedule(timeline, mask, Family::Blend, nullptr);
+        } else {
+            const float soft = mask.soft;
+            Schedule(timeline, mask, Family::Mask, [picture, soft](SceneTransitionOverlay& overlay) {
+                overlay.SetTexture("Mask", picture);
+                overlay.SetParam("Soft", soft);
+            });
+        }
+    } else if (Is<Cmd::Blend>(c)) {
+        Schedule(timeline, static_cast<const Cmd::TransitionCommand&>(c), Family::Blend, nullptr);
+    } else if (Is<Cmd::Shader>(c)) {
+        const auto& shader = static_cast<const Cmd::Shader&>(c);
+        ScheduleShader(timeline, shader, shader.name);
+    } else if (Is<Cmd::PageCurl>(c)) {
+        ScheduleShader(timeline, static_cast<const Cmd::TransitionCommand&>(c),
+                       "GL-Transitions/InvertedPageCurl");
+    } else if (Is<Cmd::WaterDrop>(c)) {
+        ScheduleShader(timeline, static_cast<const Cmd::TransitionCommand&>(c), "GL-Transitions/WaterDrop");
+    } else if (Is<Cmd::Zoom>(c)) {
+        ScheduleShader(timeline, static_cast<const Cmd::TransitionCommand&>(c), "GL-Transitions/SimpleZoom");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void SceneTransitions::ScheduleShader(Timeline& timeline, const Cmd::TransitionCommand& command,
+                                      const std::string& shaderName) {
+    std::shared_ptr<Host::Shader> shader = FindShader(shaderName);
+    if (!shader) {
+        Schedule(timeline, command, Family::Blend, nullptr);
+        return;
+    }
+    Schedule(timeline, command, Family::Shader,
+             [shader](SceneTransitionOverlay& overlay) { overlay.SetShader(shader, "progress"); });
+}
+
+void SceneTransitions::Schedule(Timeline& timeline, const Cmd::TransitionCommand& command, Family family,
+                                std::function<void(SceneTransitionOverlay&)> start) {
+    const auto running = std::make_shared<Running>();
+    const Host::Handle<SceneTransitions> self(this);
+    const Host::Handle<SceneTransitionOverlay> overlay = overlays_[IndexOf(family)];
+    const bool shaderFamily = family == Family::Shader;
+
+    timeline.AddEvent("", command.startTime, [self, overlay, running, start](float) {
+        SceneTransitions* module = self.Get();
+        SceneTransitionOverlay* shown = overlay.Get();
+        if (!module || !shown) return;
+        // A start fired again (a jump back) gives back what the first one took.
+        module->ReleaseRT(running->before);
+        module->ReleaseRT(running->live);
+        running->token = shown->Claim();
+        if (start) start(*shown);
+        running->before = module->RenderToTexture();
+        shown->SetFromTexture(running->before);
+        shown->SetVisible(true);
+    });
+    timeline.AddLerp(
+        command.id, command.startTime, command.time, command.easing,
+        [self, overlay, running, shaderFamily](float k) {
+            SceneTransitions* module = self.Get();
+            SceneTransitionOverlay* shown = overlay.Get();
+            if (!module || !shown || !shown->Owns(running->token)) return;
+            if (shaderFamily && shown->HasToTexture()) {
+                module->ReleaseRT(running->live);
+                running->live = module->RenderToTexture();
+                shown->SetToTexture(running->live);
+            }
+            shown->SetProgress(k);
+        },
+        0);
+    timeline.AddEvent("", command.startTime + command.time, [self, overlay, running, shaderFamily](float) {
+        SceneTransitions* module = self.Get();
+        SceneTransitionOverlay* shown = overlay.Get();
+        if (shown && shown->Owns(running->token)) {
+            shown->SetVisible(false);
+            shown->SetFromTexture(nullptr);
+            if (shaderFamily) shown->SetToTexture(nullptr);
+        }
+        if (!module) return;
+        module->ReleaseRT(running->before);
+        module->ReleaseRT(running->live);
+    });
+}
+
+void SceneTransitions::BeginCommands(Timeline&, const CommandList&, IResourceGetter&) {
+    if (Host::GameObject* root = root_.Get())
+        for (Host::GameObject* child : root->Children()) child->SetActive(false);
+    for (const Texture& texture : liveTextures_) RenderTextureUtil::Release(texture);
+    liveTextures_.clear();
+}
+
+SceneTransitions::Texture SceneTransitions::RenderToTexture() {
+    Host::Graphics* graphics = Host::Graphics::Current();
+    Scene2D* scene = TargetScene();
+    if (!graphics || !scene) return nullptr;
+    Texture texture = RenderTextureUtil::GetTemporary(graphics->ScreenWidth(), graphics->ScreenHeight(), true,
+                                                      false, false);
+    if (!texture) return nullptr;
+    liveTextures_.push_back(texture);
+    scene->SetRenderTexture(texture.get());
+    return texture;
+}
+
+void SceneTransitions::ReleaseRT(Texture& texture) {
+    if (!texture) return;
+    const auto found = std::find(liveTextures_.begin(), liveTextures_.end(), texture);
+    // A texture BeginCommands already gave back is not given back twice.
+    if (found != liveTextures_.end()) {
+        liveTextures_.erase(found);
+        RenderTextureUtil::Release(texture);
+    }
+    texture.reset();
+}
+
+}  // namespace Quillane::Player
