@@ -20,7 +20,8 @@ public:
     // World x, y of the layer transform; (0, 0) without one.
     virtual Host::Vector2 WorldPosition() const;
 
-    const std::string& Layer() const { return layer_; }
+    // The scene layer the anchor is measured on.
+    virtual const std::string& Layer() const { return layer_; }
 
 private:
     std::string layer_;

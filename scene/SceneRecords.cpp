@@ -11,6 +11,7 @@
 #include "scene/TransformNode.h"
 #include "scene/VariantsNode.h"
 #include "scene/VideoNode.h"
+#include "scene/dragonbones/DragonBonesRecords.h"
 
 namespace Quillane::Player {
 namespace {
@@ -30,6 +31,7 @@ TypeRegistry BuildSceneRecords() {
     registry.Add<SequenceNode::Description>();
     registry.Add<SequenceNode::Frame>();
     registry.Add<VideoNode::Description>();
+    AddDragonBonesRecords(registry);
     return registry;
 }
 
