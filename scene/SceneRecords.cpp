@@ -3,11 +3,15 @@
 #include "runtime/RuntimeRecords.h"
 #include "scene/AnchorNode.h"
 #include "scene/AnimationNode.h"
+#include "scene/BreathNode.h"
+#include "scene/CameraAlphaNode.h"
 #include "scene/ImageNode.h"
+#include "scene/ImageScrollNode.h"
 #include "scene/LayerDescription.h"
 #include "scene/NodeDescription.h"
 #include "scene/Scene2DData.h"
 #include "scene/SequenceNode.h"
+#include "scene/TextNode.h"
 #include "scene/TransformNode.h"
 #include "scene/VariantsNode.h"
 #include "scene/VideoNode.h"
@@ -28,9 +32,13 @@ TypeRegistry BuildSceneRecords() {
     registry.Add<VariantsNode::Description>();
     registry.Add<AnimationNode::Description>();
     registry.Add<ImageNode::Description>();
+    registry.Add<ImageScrollNode::Description>();
     registry.Add<SequenceNode::Description>();
     registry.Add<SequenceNode::Frame>();
     registry.Add<VideoNode::Description>();
+    registry.Add<TextNode::Description>();
+    registry.Add<Legacy::BreathNode::Description>();
+    registry.Add<Legacy::CameraAlphaNode::Description>();
     AddDragonBonesRecords(registry);
     return registry;
 }
