@@ -12,7 +12,9 @@
 #include "host/graphics/Graphics.h"
 #include "runtime/Engine.h"
 #include "scene/CameraCommands.h"
+#include "scene/LiveUpdate.h"
 #include "scene/ObjectCommands.h"
+#include "scene/ObjectTransitions.h"
 #include "scene/Scene2DState.h"
 #include "scene/VideoCommand.h"
 
@@ -65,6 +67,8 @@ void Scene2D::Awake() {
     sceneRenderCamera_ = makeCamera("SceneRenderCamera", sceneMask, false);
 
     ObjectCommands::Install(*this);
+    ObjectTransitions::Install(*this);
+    LiveUpdate::Install(*this);
     CameraCommands::Install(*this, std::make_shared<MersenneRandom>());
 }
 

@@ -14,10 +14,14 @@
 #include "runtime/PlayerSettings.h"
 #include "scene/AnchorNode.h"
 #include "scene/AnimationNode.h"
+#include "scene/BreathNode.h"
+#include "scene/CameraAlphaNode.h"
 #include "scene/ImageNode.h"
+#include "scene/ImageScrollNode.h"
 #include "scene/Scene2D.h"
 #include "scene/SceneTransitions.h"
 #include "scene/SequenceNode.h"
+#include "scene/TextNode.h"
 #include "scene/TransformNode.h"
 #include "scene/VariantsNode.h"
 #include "scene/VideoNode.h"
@@ -75,6 +79,10 @@ PlayerSession::PlayerSession(StorySource story, const std::filesystem::path& sto
     kinds.AddComponent<Player::Scene2DNodes::AnimationNode>();
     kinds.AddComponent<Player::Scene2DNodes::ImageNode>();
     kinds.AddComponent<Player::Scene2DNodes::SequenceNode>();
+    kinds.AddComponent<Player::Scene2DNodes::ImageScrollNode>();
+    kinds.AddComponent<Player::Scene2DNodes::TextNode>();
+    kinds.AddComponent<Player::Scene2DNodes::Legacy::BreathNode>();
+    kinds.AddComponent<Player::Scene2DNodes::Legacy::CameraAlphaNode>();
     // Videos through our own decoder: the same pixels headless as in a window, and no
     // library chatter on the error stream the transcript keeps. Without a back end the
     // video node shows nothing; the story still plays.
