@@ -1,5 +1,7 @@
 #include "resources/providers/ZipResProvider.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -7,17 +9,17 @@
 #include <zip.h>
 
 #include "host/Log.h"
+#include "host/TextCase.h"
 #include "resources/providers/RelativeName.h"
 
 namespace Quillane::Player {
 namespace {
 
-std::string LowerAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
+// Deflate's best ratio is 1032 to 1: no entry inflates past that from the bytes the
+// archive really has, whatever its header states.
+constexpr std::uint64_t deflateMaxRatio = 1032;
+// Bytes read at a time; the buffer grows with what really arrives.
+constexpr std::size_t readChunk = std::size_t{64} << 10;
 
 std::string ErrorText(int code) {
     zip_error_t error;
@@ -37,11 +39,12 @@ void ZipResProvider::ArchiveCloser::operator()(zip* archive) const {
     zip_discard(archive);
 }
 
-ZipResProvider::ZipResProvider(const std::string& path) {
+ZipResProvider::ZipResProvider(const std::string& path, Settings settings) : settings_(settings) {
     const std::string failure = "Unable to read zip file " + path + " error: ";
     // libzip takes an empty file for a new, empty archive; here it is no archive at all.
     std::error_code sizeError;
-    if (std::filesystem::file_size(path, sizeError) == 0 && !sizeError) {
+    archiveBytes_ = std::filesystem::file_size(path, sizeError);
+    if (archiveBytes_ == 0 && !sizeError) {
         Host::Log::Error(failure + ErrorText(ZIP_ER_NOZIP));
         return;
     }
@@ -54,7 +57,8 @@ ZipResProvider::ZipResProvider(const std::string& path) {
     BuildIndex(failure);
 }
 
-ZipResProvider::ZipResProvider(std::vector<std::uint8_t> data) : data_(std::move(data)) {
+ZipResProvider::ZipResProvider(std::vector<std::uint8_t> data, Settings settings)
+    : settings_(settings), archiveBytes_(data.size()), data_(std::move(data)) {
     const std::string failure = "Unable to read zip, error: ";
     zip_error_t error;
     zip_error_init(&error);
@@ -84,7 +88,7 @@ void ZipResProvider::BuildIndex(const std::string& failure) {
         if (!raw) continue;
         const std::string name = raw;
         if (name.empty() || name.back() == '/') continue;  // folders
-        std::string key = LowerAscii(name);
+        std::string key = Host::TextCase::Lower(name);
         if (index_.count(key) > 0) {
             Host::Log::Error(failure + "two entries differ only in letter case: " + name);
             return;
@@ -98,29 +102,38 @@ std::optional<ResProvider::Bytes> ZipResProvider::Extract(std::uint64_t entry) c
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(archive_.get(), entry, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
-        stat.size > MaxEntrySize) {
+        stat.size > settings_.maxEntryBytes) {
         return std::nullopt;
     }
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive_.get(), entry, 0),
                                                            &zip_fclose);
     if (!file) return std::nullopt;
-    Bytes bytes(static_cast<std::size_t>(stat.size));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const zip_int64_t got = zip_fread(file.get(), bytes.data() + done, bytes.size() - done);
-        if (got <= 0) return std::nullopt;  // damaged or shorter than stated
-        done += static_cast<std::size_t>(got);
+    // The stated size is only a hint: memory follows the bytes that really inflate, and
+    // the first reservation is no more than the archive could hold.
+    const std::uint64_t possible =
+        archiveBytes_ > UINT64_MAX / deflateMaxRatio ? UINT64_MAX : archiveBytes_ * deflateMaxRatio;
+    Bytes bytes;
+    bytes.reserve(static_cast<std::size_t>(std::min({stat.size, possible, std::uint64_t{readChunk}})));
+    // One byte past the stated size: reading to the end is what makes libzip check the
+    // CRC, and more data than stated is damage too.
+    const std::uint64_t wanted = stat.size + 1;
+    while (bytes.size() < wanted) {
+        const std::size_t done = bytes.size();
+        const auto step = static_cast<std::size_t>(std::min<std::uint64_t>(readChunk, wanted - done));
+        bytes.resize(done + step);
+        const zip_int64_t got = zip_fread(file.get(), bytes.data() + done, step);
+        if (got < 0) return std::nullopt;  // damaged
+        bytes.resize(done + static_cast<std::size_t>(got));
+        if (got == 0) break;
     }
-    // Reading to the end is what makes libzip check the CRC; more data than stated is damage too.
-    std::uint8_t extra = 0;
-    if (zip_fread(file.get(), &extra, 1) != 0) return std::nullopt;
+    if (bytes.size() != stat.size) return std::nullopt;  // shorter or longer than stated
     return bytes;
 }
 
 void ZipResProvider::LoadDataImplementation(const std::string& name, BytesCallback onLoaded) {
     std::optional<Bytes> bytes;
     if (archive_ && !name.empty() && RelativeName::StaysInside(name)) {
-        auto found = index_.find(LowerAscii(name));
+        auto found = index_.find(Host::TextCase::Lower(name));
         if (found != index_.end()) {
             bytes = Extract(found->second);
             if (!bytes) Host::Log::Warning("damaged zip entry " + name);
@@ -130,7 +143,7 @@ void ZipResProvider::LoadDataImplementation(const std::string& name, BytesCallba
 }
 
 bool ZipResProvider::ListImplementation(const std::string& subPath, const ListCallback& onReady) {
-    const std::string prefix = LowerAscii(subPath);
+    const std::string prefix = Host::TextCase::Lower(subPath);
     std::vector<std::string> listed;
     for (const std::string& name : names_) {
         if (name.compare(0, prefix.size(), prefix) == 0) listed.push_back(name.substr(prefix.size()));

@@ -13,17 +13,21 @@ struct zip;
 
 namespace Quillane::Player {
 
-// Reads resources from a zip archive, by entry name ignoring ASCII letter case; every
-// load completes inside the call. An archive that can not be opened is logged once and
-// then gives none for every name.
+struct ZipResSettings {
+    // An entry that inflates past this many bytes is treated as damaged.
+    std::uint64_t maxEntryBytes = std::uint64_t{1} << 30;
+};
+
+// Reads resources from a zip archive, by entry name ignoring letter case (Unicode lower
+// case); every load completes inside the call. An archive that can not be opened is
+// logged once and then gives none for every name.
 class ZipResProvider : public ResProvider {
 public:
-    // Entries whose stated size is larger than this are treated as damaged.
-    static constexpr std::uint64_t MaxEntrySize = std::uint64_t{1} << 30;
+    using Settings = ZipResSettings;
 
-    explicit ZipResProvider(const std::string& path);
+    explicit ZipResProvider(const std::string& path, Settings settings = {});
     // Over archive bytes held in memory.
-    explicit ZipResProvider(std::vector<std::uint8_t> data);
+    explicit ZipResProvider(std::vector<std::uint8_t> data, Settings settings = {});
     ~ZipResProvider() override;
     ZipResProvider(const ZipResProvider&) = delete;
     ZipResProvider& operator=(const ZipResProvider&) = delete;
@@ -46,6 +50,8 @@ private:
     void BuildIndex(const std::string& failure);
     std::optional<Bytes> Extract(std::uint64_t entry) const;
 
+    Settings settings_;
+    std::uint64_t archiveBytes_ = 0;
     std::vector<std::uint8_t> data_;  // the archive bytes when opened from memory
     std::unique_ptr<zip, ArchiveCloser> archive_;
     std::unordered_map<std::string, std::uint64_t> index_;

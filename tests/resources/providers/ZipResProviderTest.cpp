@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +16,7 @@
 #include <zip.h>
 
 #include "host/Log.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/TempDir.h"
 
 namespace Quillane::Player {
@@ -201,19 +203,30 @@ TEST_F(ZipResProviderTest, ADamagedEntryGivesNoneAndTheOthersStillLoad) {
     EXPECT_EQ(Load(provider, "images/a.png"), std::string(3000, 'p'));
 }
 
-TEST_F(ZipResProviderTest, AStatedSizeThatDisagreesWithTheEntryGivesNone) {
-    // The central directory's record of stored.txt states the uncompressed size at +24.
-    const Bytes original = ReadAll(path);
-    const std::string name = "stored.txt";
-    std::size_t record = 0;
-    for (std::size_t i = 0; i + 46 + name.size() <= original.size(); ++i) {
-        if (original[i] == 0x50 && original[i + 1] == 0x4b && original[i + 2] == 0x01 &&
-            original[i + 3] == 0x02 &&
-            std::equal(name.begin(), name.end(), original.begin() + static_cast<std::ptrdiff_t>(i + 46))) {
-            record = i;
+// The offset of name's record in the central directory, or 0.
+std::size_t CentralRecord(const Bytes& archive, const std::string& name) {
+    for (std::size_t i = 0; i + 46 + name.size() <= archive.size(); ++i) {
+        if (archive[i] == 0x50 && archive[i + 1] == 0x4b && archive[i + 2] == 0x01 &&
+            archive[i + 3] == 0x02 &&
+            std::equal(name.begin(), name.end(), archive.begin() + static_cast<std::ptrdiff_t>(i + 46))) {
+            return i;
         }
     }
-    ASSERT_NE(record, 0u);
+    return 0;
+}
+
+// The archive with name's uncompressed size (at +24 of its central record) stated as size.
+Bytes WithStatedSize(Bytes archive, const std::string& name, std::uint32_t size) {
+    const std::size_t record = CentralRecord(archive, name);
+    EXPECT_NE(record, 0u) << name;
+    for (int i = 0; i < 4; ++i)
+        archive[record + 24 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(size >> (8 * i));
+    return archive;
+}
+
+TEST_F(ZipResProviderTest, AStatedSizeThatDisagreesWithTheEntryGivesNone) {
+    const Bytes original = ReadAll(path);
+    const std::string name = "stored.txt";
     struct Case {
         const char* label;
         std::uint32_t size;
@@ -221,14 +234,65 @@ TEST_F(ZipResProviderTest, AStatedSizeThatDisagreesWithTheEntryGivesNone) {
     for (const Case& c : {Case{"far larger than the cap", 0xFFFFFFF0u}, Case{"shorter than the data", 5u},
                           Case{"longer than the data", 20u}}) {
         SCOPED_TRACE(c.label);
-        Bytes bytes = original;
-        for (int i = 0; i < 4; ++i)
-            bytes[record + 24 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(c.size >> (8 * i));
-        ZipResProvider provider(std::move(bytes));
+        ZipResProvider provider(WithStatedSize(original, name, c.size));
         ASSERT_TRUE(provider.IsOpen());
         EXPECT_EQ(Load(provider, name), std::nullopt);
         EXPECT_EQ(Load(provider, "empty.txt"), "");
     }
+}
+
+TEST_F(ZipResProviderTest, MemoryFollowsTheBytesThatInflateNotTheStatedSize) {
+    // A few hundred bytes of archive whose entries state just under the 1 GiB cap.
+    const Bytes original = ReadAll(path);
+    ASSERT_LT(original.size(), 1000u);
+    for (const std::string name : {"Images/A.PNG", "stored.txt"}) {
+        SCOPED_TRACE(name);
+        const Bytes hostile = WithStatedSize(original, name, (1u << 30) - 16);
+        const std::optional<std::size_t> growth = Testing::PeakMemory::Growth([&] {
+            ZipResProvider provider(hostile);
+            if (Load(provider, name)) std::abort();
+        });
+        ASSERT_TRUE(growth.has_value());
+        EXPECT_LT(*growth, 16 * Testing::PeakMemory::MiB);
+    }
+}
+
+TEST_F(ZipResProviderTest, TheEntryCapIsASetting) {
+    struct Case {
+        std::uint64_t maxEntryBytes;
+        bool loads;
+    };
+    for (const Case& c : {Case{2999, false}, Case{3000, true}}) {
+        SCOPED_TRACE(c.maxEntryBytes);
+        ZipResProvider provider(path.string(), ZipResProvider::Settings{c.maxEntryBytes});
+        EXPECT_EQ(Load(provider, "images/a.png").has_value(), c.loads);
+        EXPECT_EQ(Load(provider, "stored.txt"), "kept as it is");
+    }
+}
+
+TEST_F(ZipResProviderTest, NamesIgnoreUnicodeLetterCase) {
+    MakeZip(path, {{"Ärger/Übung.TXT", "umlauts"},
+                   {"ΣΟΦΙΑ.txt", "greek"},
+                   {"İstanbul.txt", "dotted"},
+                   {"Straße.txt", "sharp s"},
+                   {"É.txt", "acute"},
+                   {"é.TXT", "duplicate"},
+                   {"z.txt", "after"}});
+    ZipResProvider provider(path.string());
+    struct Case {
+        std::string name;
+        std::optional<std::string> content;
+    };
+    const Case cases[] = {
+        {"ärger/übung.txt", "umlauts"}, {"ÄRGER/ÜBUNG.txt", "umlauts"},
+        {"σοφια.TXT", "greek"},         // simple mapping: capital sigma is always σ
+        {"istanbul.txt", "dotted"},     // İ lowers to i alone
+        {"STRASSE.txt", std::nullopt},  // no full (one-to-many) mappings
+        {"straße.txt", "sharp s"},      {"é.txt", "acute"},
+        {"z.txt", std::nullopt},  // after the case-only duplicate
+    };
+    for (const Case& c : cases) EXPECT_EQ(Load(provider, c.name), c.content) << c.name;
+    EXPECT_EQ(List(provider, "ÄRGER/"), (std::vector<std::string>{"übung.txt"}));
 }
 
 }  // namespace
