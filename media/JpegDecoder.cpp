@@ -6,6 +6,8 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include <algorithm>
+#include <climits>
 #include <csetjmp>
 #include <cstddef>
 #include <limits>
@@ -21,11 +23,19 @@ struct JpegErrors {
     std::jmp_buf jump;
 };
 
+// Stops a progressive file of endless scans: libjpeg passes over the whole picture for
+// each one, so their number is what its time grows with.
+struct JpegProgress {
+    jpeg_progress_mgr manager;  // first, so libjpeg's pointer to it is a pointer to this
+    int maxScans = 0;
+};
+
 // Everything the two phases below touch, kept in the caller's frame so nothing with a
 // destructor, and no local changed after setjmp, lives in a frame a jump leaves.
 struct JpegState {
     jpeg_decompress_struct info{};
     JpegErrors errors{};
+    JpegProgress progress{};
     bool created = false;
 
     JpegState() = default;
@@ -49,10 +59,19 @@ void OnJpegMessage(j_common_ptr info, int level) {
 
 void OnJpegOutput(j_common_ptr) {}
 
+void OnJpegProgress(j_common_ptr common) {
+    if (!common->is_decompressor) return;
+    const auto* info = reinterpret_cast<j_decompress_ptr>(common);
+    if (info->input_scan_number > reinterpret_cast<JpegProgress*>(common->progress)->maxScans) {
+        OnJpegError(common);
+    }
+}
+
 bool ReadHeader(JpegState* state, const std::uint8_t* data, unsigned long size, long maxMemory) {
     if (setjmp(state->errors.jump)) return false;
     state->created = true;
     jpeg_create_decompress(&state->info);
+    state->info.progress = &state->progress.manager;
     // Working memory past this (progressive coefficient buffers) fails the decode.
     state->info.mem->max_memory_to_use = maxMemory;
     jpeg_mem_src(&state->info, data, size);
@@ -84,6 +103,8 @@ std::optional<DecodedPicture> JpegDecoder::Decode(std::span<const std::uint8_t> 
     state.errors.manager.error_exit = OnJpegError;
     state.errors.manager.emit_message = OnJpegMessage;
     state.errors.manager.output_message = OnJpegOutput;
+    state.progress.manager.progress_monitor = OnJpegProgress;
+    state.progress.maxScans = static_cast<int>(std::min<std::uint32_t>(limits.maxScans, INT_MAX));
     const long maxMemory = limits.maxBytes > static_cast<std::size_t>(std::numeric_limits<long>::max())
                                ? std::numeric_limits<long>::max()
                                : static_cast<long>(limits.maxBytes);

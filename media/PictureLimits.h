@@ -14,6 +14,13 @@ struct PictureLimits {
     std::size_t maxBytes = std::size_t{256} << 20;
     // The quality setting that drops the top levels of every texture with mipmaps.
     int textureMipLimit = 0;
+    // What a file's metadata may make a decoder hold beside the pixels: one PNG chunk
+    // (text, colour profile, also once inflated), and how many such chunks it keeps.
+    std::size_t maxChunkBytes = std::size_t{8} << 20;
+    std::uint32_t maxChunks = 128;
+    // A progressive JPEG is read scan by scan, each over the whole picture; real files
+    // have about ten.
+    std::uint32_t maxScans = 256;
 
     // The bytes of width × height pixels of bytesPerPixel each, or none when a side is
     // 0 or over its cap, or the total is over maxBytes.

@@ -9,6 +9,13 @@
 namespace Quillane::Player {
 namespace {
 
+// Ancillary chunks that change nothing in our RGBA output (we apply no gamma, colour
+// profile or background), each as libpng lists them: four letters and a NUL.
+constexpr png_byte unusedChunks[] =
+    "bKGD\0cHRM\0eXIf\0gAMA\0hIST\0iCCP\0iTXt\0oFFs\0pCAL\0pHYs\0"
+    "sBIT\0sCAL\0sPLT\0sRGB\0tEXt\0tIME\0zTXt";
+constexpr int unusedChunkCount = static_cast<int>(sizeof unusedChunks / 5);
+
 struct PngSource {
     const std::uint8_t* data = nullptr;
     std::size_t size = 0;
@@ -88,6 +95,13 @@ std::optional<DecodedPicture> PngDecoder::Decode(std::span<const std::uint8_t> b
     png_set_read_fn(png, &source, ReadFromSource);
     // libpng refuses larger headers itself; the byte cap is checked below.
     png_set_user_limits(png, limits.maxWidth, limits.maxHeight);
+    // Metadata chunks are sized by the file: the ones we never use are skipped unread,
+    // the others bounded each and in number, and every such refusal is an error, since
+    // a benign one reads the chunk anyway.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, unusedChunks, unusedChunkCount);
+    png_set_chunk_malloc_max(png, limits.maxChunkBytes);
+    png_set_chunk_cache_max(png, limits.maxChunks);
+    png_set_benign_errors(png, 0);
 
     png_uint_32 width = 0;
     png_uint_32 height = 0;

@@ -120,7 +120,7 @@ AudioDecodeResult AudioDecoder::Decode(std::vector<std::uint8_t> bytes, AudioFor
                        "it lasts " + std::to_string(seconds) + " s, more than the limit of " +
                            std::to_string(limits_.maxSeconds) + " s");
     }
-    if (!streaming) return DecodeWhole(*file, std::move(name));
+    if (!streaming) return DecodeWhole(*file, shared->size(), std::move(name));
     const std::int64_t frames = file->Frames();
     const int channels = file->Channels();
     const int sampleRate = file->SampleRate();
@@ -130,7 +130,8 @@ AudioDecodeResult AudioDecoder::Decode(std::vector<std::uint8_t> bytes, AudioFor
             {}};
 }
 
-AudioDecodeResult AudioDecoder::DecodeWhole(SoundFile& file, std::string name) const {
+AudioDecodeResult AudioDecoder::DecodeWhole(SoundFile& file, std::size_t encodedBytes,
+                                            std::string name) const {
     const auto channels = static_cast<std::size_t>(file.Channels());
     const std::size_t frameBytes = channels * sizeof(float);
     const std::size_t maxFrames = limits_.maxSampleBytes / frameBytes;
@@ -140,10 +141,16 @@ AudioDecodeResult AudioDecoder::DecodeWhole(SoundFile& file, std::string name) c
             "its samples would take more than " + std::to_string(limits_.maxSampleBytes) + " bytes");
     }
     const auto frames = static_cast<std::size_t>(file.Frames());
-    std::vector<float> samples(frames * channels);
+    // The frame count comes from the header (an OGG's last page, an MP3's Xing frame
+    // count), which a few bytes can make claim minutes of sound. Memory follows what
+    // really decodes; only a count the data could hold as plain samples is reserved up
+    // front (PCM becomes float at most four times its size).
+    std::vector<float> samples;
+    if (frames * frameBytes <= encodedBytes * 4) samples.reserve(frames * channels);
     std::size_t done = 0;
     while (done < frames) {
         const auto wanted = static_cast<std::int64_t>(std::min<std::size_t>(kChunkFrames, frames - done));
+        samples.resize((done + static_cast<std::size_t>(wanted)) * channels);
         const std::int64_t read = file.Read(samples.data() + done * channels, wanted);
         if (read <= 0) break;
         done += static_cast<std::size_t>(read);

@@ -49,7 +49,7 @@ public:
     static const char* FormatName(AudioFormat format);
 
 private:
-    AudioDecodeResult DecodeWhole(SoundFile& file, std::string name) const;
+    AudioDecodeResult DecodeWhole(SoundFile& file, std::size_t encodedBytes, std::string name) const;
 
     AudioDecodeLimits limits_;
 };

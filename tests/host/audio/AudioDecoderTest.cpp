@@ -1,6 +1,7 @@
 #include "host/audio/AudioDecoder.h"
 #include "host/audio/AudioMixer.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/SoundFixtures.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -199,6 +203,35 @@ TEST(AudioDecoderTest, LimitsRefuseOversizedSoundsBeforeDecoding) {
         EXPECT_EQ(result.status, c.status) << result.message;
         EXPECT_EQ(result.clip != nullptr, c.status == AudioDecodeStatus::Clip);
     }
+}
+
+// An MP3 file whose Xing (or Info) frame claims frames frames of 1152 samples.
+std::vector<std::uint8_t> WithClaimedFrames(std::vector<std::uint8_t> mp3, std::uint32_t frames) {
+    for (const char* tag : {"Xing", "Info"}) {
+        const auto at = std::search(mp3.begin(), mp3.end(), tag, tag + 4);
+        if (at == mp3.end() || (at[7] & 1) == 0) continue;  // no frame count
+        for (int i = 0; i < 4; ++i) at[8 + i] = static_cast<std::uint8_t>(frames >> (24 - 8 * i));
+        return mp3;
+    }
+    ADD_FAILURE() << "no Xing frame";
+    return mp3;
+}
+
+TEST(AudioDecoderTest, AClaimedLengthDoesNotSizeMemory) {
+    // A tenth of a second of stereo at 48 kHz whose header claims 590 s: 226 MB of float
+    // samples if the claim were believed.
+    const std::vector<float> samples = Sine(440.0, kAmplitude, 2, 48000, 4800);
+    const std::vector<std::uint8_t> mp3 =
+        Encode(SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 2, 48000, samples);
+    const std::vector<std::uint8_t> claimed = WithClaimedFrames(mp3, 590 * 48000 / 1152);
+    Testing::LogCapture log;
+    const std::optional<std::size_t> growth = Testing::PeakMemory::Growth([&] {
+        const AudioDecodeResult result = AudioDecoder().Decode(claimed, AudioFormat::Mp3, "claimed", false);
+        if (result.status != AudioDecodeStatus::InvalidData) std::abort();
+    });
+    ASSERT_TRUE(growth.has_value());
+    EXPECT_LT(*growth, 16 * Testing::PeakMemory::MiB);
+    EXPECT_EQ(AudioDecoder().Decode(mp3, AudioFormat::Mp3, "plain", false).status, AudioDecodeStatus::Clip);
 }
 
 TEST(AudioDecoderTest, StreamedClipDamagedPastItsHeaderPlaysSilenceFromTheDamage) {
