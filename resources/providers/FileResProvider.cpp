@@ -1,5 +1,6 @@
 #include "resources/providers/FileResProvider.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <system_error>
@@ -13,9 +14,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Whether the real path path lies within the real path root.
+bool Within(const fs::path& root, const fs::path& path) {
+    return std::mismatch(root.begin(), root.end(), path.begin(), path.end()).first == root.end();
+}
+
 // Files first, then sub-folders; symbolic links to folders are not followed, so a link
-// cycle can not make the walk endless.
-void Walk(const fs::path& folder, std::size_t rootLength, std::vector<std::string>& out) {
+// cycle can not make the walk endless, and a link that leads out of the folder (realRoot)
+// is left out.
+void Walk(const fs::path& folder, std::size_t rootLength, const fs::path& realRoot,
+          std::vector<std::string>& out) {
     std::error_code error;
     std::vector<fs::path> folders;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
@@ -24,31 +32,43 @@ void Walk(const fs::path& folder, std::size_t rootLength, std::vector<std::strin
         if (statusError) continue;
         if (fs::is_directory(status)) {
             folders.push_back(it->path());
-        } else {
-            out.push_back(it->path().string().substr(rootLength));
+            continue;
         }
+        if (fs::is_symlink(status)) {
+            const fs::path target = fs::canonical(it->path(), statusError);
+            if (statusError || !Within(realRoot, target)) continue;
+        }
+        out.push_back(it->path().string().substr(rootLength));
     }
-    for (const fs::path& sub : folders) Walk(sub, rootLength, out);
+    for (const fs::path& sub : folders) Walk(sub, rootLength, realRoot, out);
 }
 
 }  // namespace
 
 FileResProvider::FileResProvider(std::filesystem::path basePath) : basePath_(std::move(basePath)) {}
 
+std::optional<fs::path> FileResProvider::Resolve(const std::string& name) const {
+    if (!RelativeName::StaysInside(name)) return std::nullopt;
+    std::error_code error;
+    const fs::path root = fs::canonical(basePath_, error);
+    if (error) return std::nullopt;
+    const fs::path path = fs::canonical(basePath_ / name, error);
+    if (error || !Within(root, path) || !fs::is_regular_file(path, error) || error) return std::nullopt;
+    return path;
+}
+
 bool FileResProvider::TryGetUrl(const std::string& name, std::optional<std::string>& url) {
     url.reset();
-    if (!RelativeName::StaysInside(name)) return true;
-    const fs::path path = basePath_ / name;
-    std::error_code error;
-    if (fs::is_regular_file(path, error) && !error) url = path.string();
+    if (Resolve(name)) url = (basePath_ / name).string();
     return true;
 }
 
 void FileResProvider::LoadDataImplementation(const std::string& name, BytesCallback onLoaded) {
-    std::optional<std::string> path;
-    TryGetUrl(name, path);
     std::optional<Bytes> bytes;
-    if (path) bytes = FileBytes::Read(*path, std::numeric_limits<std::uintmax_t>::max());
+    // The resolved path is read, so a link changed after the check is not followed.
+    if (const std::optional<fs::path> path = Resolve(name)) {
+        bytes = FileBytes::Read(*path, std::numeric_limits<std::uintmax_t>::max());
+    }
     if (onLoaded) onLoaded(std::move(bytes));
 }
 
@@ -59,8 +79,13 @@ bool FileResProvider::ListImplementation(const std::string& subPath, const ListC
         if (onReady) onReady(std::nullopt);
         return false;
     }
+    const fs::path realRoot = fs::canonical(basePath_, error);
+    if (error || !Within(realRoot, fs::canonical(root, error)) || error) {
+        if (onReady) onReady(std::nullopt);
+        return false;
+    }
     std::vector<std::string> names;
-    Walk(root, root.string().size(), names);
+    Walk(root, root.string().size(), realRoot, names);
     if (onReady) onReady(std::move(names));
     return true;
 }

@@ -10,7 +10,8 @@
 namespace Quillane::Player {
 
 // Reads resources from a local folder; every load completes inside the call. Names that
-// would leave the folder (absolute, "..") are treated as missing.
+// would leave the folder (absolute, "..", or through a symbolic link to a file or folder
+// outside it) are treated as missing.
 class FileResProvider : public ResProvider {
 public:
     explicit FileResProvider(std::filesystem::path basePath);
@@ -26,6 +27,10 @@ public:
     bool ListImplementation(const std::string& subPath, const ListCallback& onReady) override;
 
 private:
+    // The real path of the file of name once every link is followed, when it is a regular
+    // file inside the folder's own real path.
+    std::optional<std::filesystem::path> Resolve(const std::string& name) const;
+
     std::filesystem::path basePath_;
 };
 

@@ -131,5 +131,48 @@ TEST_F(FileResProviderTest, ListWalksFilesBeforeSubFolders) {
     }
 }
 
+TEST_F(FileResProviderTest, LinksThatLeadOutOfTheFolderAreMissing) {
+    const fs::path outside = temp.Path() / "outside";
+    WriteFile(outside / "private.txt", "private");
+    fs::create_symlink(temp.Path() / "secret.txt", base / "file-link.txt");
+    fs::create_symlink(outside, base / "folder-link");
+    fs::create_symlink(base / "a.txt", base / "images" / "inside-link.txt");
+    fs::create_symlink("../a.txt", base / "images" / "relative-link.txt");
+    fs::create_symlink(outside, base / "images" / "deep" / "up");
+    FileResProvider provider(base);
+    struct Case {
+        std::string name;
+        std::optional<std::string> content;
+    };
+    const Case cases[] = {
+        {"file-link.txt", std::nullopt},
+        {"folder-link/private.txt", std::nullopt},
+        {"images/deep/up/private.txt", std::nullopt},
+        {"images/inside-link.txt", "alpha"},
+        {"images/relative-link.txt", "alpha"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<Bytes> got = Load(provider, c.name);
+        ASSERT_EQ(got.has_value(), c.content.has_value());
+        if (c.content) {
+            EXPECT_EQ(std::string(got->begin(), got->end()), *c.content);
+        }
+        std::optional<std::string> url;
+        provider.TryGetUrl(c.name, url);
+        EXPECT_EQ(url.has_value(), c.content.has_value());
+    }
+
+    std::optional<std::vector<std::string>> listed;
+    auto keep = [&](std::optional<std::vector<std::string>> names) { listed = std::move(names); };
+    EXPECT_FALSE(provider.ListImplementation("folder-link", keep));
+    EXPECT_FALSE(listed.has_value());
+    ASSERT_TRUE(provider.ListImplementation("images", keep));
+    ASSERT_TRUE(listed.has_value());
+    std::sort(listed->begin(), listed->end());
+    EXPECT_EQ(*listed,
+              (std::vector<std::string>{"/b.png", "/deep/c.png", "/inside-link.txt", "/relative-link.txt"}));
+}
+
 }  // namespace
 }  // namespace Quillane::Player
