@@ -1,5 +1,6 @@
 #include "resources/FileBytes.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -10,6 +11,9 @@
 
 namespace Quillane::Player {
 namespace {
+
+constexpr std::string_view temporaryMark = ".tmp-";
+constexpr std::size_t temporaryLetters = 6;  // mkstemp's XXXXXX
 
 // Closes a descriptor when the scope ends.
 class Descriptor {
@@ -57,7 +61,7 @@ std::optional<std::vector<std::uint8_t>> FileBytes::Read(const std::filesystem::
 
 bool FileBytes::WriteReplacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     // mkstemp never opens an existing file, so the temporary can not clobber a neighbour.
-    std::string pattern = path.string() + ".tmp-XXXXXX";
+    std::string pattern = path.string() + std::string(temporaryMark) + std::string(temporaryLetters, 'X');
     Descriptor file(::mkstemp(pattern.data()));
     if (file.Get() < 0) return false;
     const std::filesystem::path temporary = pattern;
@@ -86,6 +90,26 @@ bool FileBytes::Rename(const std::filesystem::path& from, const std::filesystem:
     if (std::rename(from.c_str(), to.c_str()) != 0) return false;
     SyncFolder(to.parent_path());
     return true;
+}
+
+bool FileBytes::IsTemporaryName(std::string_view name) {
+    if (name.size() <= temporaryMark.size() + temporaryLetters) return false;
+    const std::string_view letters = name.substr(name.size() - temporaryLetters);
+    const std::string_view mark =
+        name.substr(name.size() - temporaryLetters - temporaryMark.size(), temporaryMark.size());
+    return mark == temporaryMark && std::all_of(letters.begin(), letters.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+           });
+}
+
+void FileBytes::RemoveTemporaries(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code statusError;
+        if (!it->is_regular_file(statusError) || it->is_symlink(statusError)) continue;
+        if (IsTemporaryName(it->path().filename().string())) fs::remove(it->path(), statusError);
+    }
 }
 
 void FileBytes::SyncFolder(const std::filesystem::path& folder) {

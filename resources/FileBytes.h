@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace Quillane::Player {
@@ -21,6 +22,12 @@ public:
     static bool WriteReplacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
     // Renames a file over another and makes the rename durable.
     static bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+    // Whether a file name is one of WriteReplacing's temporaries ("<target>.tmp-" and six
+    // letters or digits).
+    static bool IsTemporaryName(std::string_view name);
+    // Removes every such temporary below folder (a write killed before its rename leaves
+    // one); links are not followed and nothing else is touched.
+    static void RemoveTemporaries(const std::filesystem::path& folder);
 
 private:
     static void SyncFolder(const std::filesystem::path& folder);

@@ -12,8 +12,11 @@ namespace Quillane::Player {
 
 namespace fs = std::filesystem;
 
-UserDataStore::UserDataStore(fs::path persistentDataPath)
-    : root_(std::move(persistentDataPath) / "usrdata") {}
+UserDataStore::UserDataStore(fs::path persistentDataPath) : root_(std::move(persistentDataPath) / "usrdata") {
+    // A save killed between writing its temporary and renaming it leaves the temporary
+    // behind; the file it was meant to replace (or its backup) is still whole.
+    FileBytes::RemoveTemporaries(root_);
+}
 
 fs::path UserDataStore::RootPath() const {
     return root_;

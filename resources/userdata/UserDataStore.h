@@ -17,6 +17,7 @@ namespace Quillane::Player {
 // names that would leave it are refused. Nothing here raises: failures are false or none.
 class UserDataStore {
 public:
+    // Opening the store removes the temporaries that writes killed halfway left in it.
     explicit UserDataStore(std::filesystem::path persistentDataPath);
 
     std::filesystem::path RootPath() const;

@@ -200,5 +200,24 @@ TEST_F(UserDataStoreTest, TheKeyWithASuffixIsItsOwnFile) {
     EXPECT_EQ(store.ReadText("a.backup"), "one");
 }
 
+TEST_F(UserDataStoreTest, OpeningSweepsTheTemporariesOfKilledSaves) {
+    ASSERT_TRUE(store.WriteText("save", "one"));
+    ASSERT_TRUE(store.WriteText("save", "two"));
+    ASSERT_TRUE(store.WriteText("slots/1", "slot"));
+    // What a save killed before its rename leaves, next to files that only look alike.
+    const Bytes torn = BytesOf("half a container");
+    for (const char* name : {"save.tmp-a1B2c3", "slots/1.tmp-ZZZZZZ", "backlog.tmp-000000"})
+        WriteRaw(File(name), torn);
+    for (const char* name : {"notes.tmp-12345", "notes.tmp-1234567", "notes.tmp-12 456", "tmp-123456"})
+        WriteRaw(File(name), torn);
+
+    const UserDataStore reopened{temp.Path()};
+    EXPECT_EQ(FolderContents(),
+              (std::vector<std::string>{"notes.tmp-12 456", "notes.tmp-12345", "notes.tmp-1234567", "save",
+                                        "save.backup", "slots", "slots/1", "tmp-123456"}));
+    EXPECT_EQ(reopened.ReadText("save"), "two");
+    EXPECT_EQ(reopened.ReadText("slots/1"), "slot");
+}
+
 }  // namespace
 }  // namespace Quillane::Player
