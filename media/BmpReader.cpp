@@ -1,10 +1,12 @@
 #include "media/BmpReader.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <limits>
 
+#include "media/BmpRunLength.h"
 #include "media/ByteOrder.h"
 #include "media/PictureSignatures.h"
 
@@ -17,6 +19,8 @@ constexpr std::size_t fileHeaderSize = 14;
 constexpr std::uint32_t coreHeaderSize = 12;
 constexpr std::uint32_t infoHeaderSize = 40;
 constexpr std::uint32_t compressionNone = 0;
+constexpr std::uint32_t compressionRle8 = 1;
+constexpr std::uint32_t compressionRle4 = 2;
 constexpr std::uint32_t compressionBitFields = 3;
 constexpr std::uint32_t compressionAlphaBitFields = 6;
 
@@ -89,15 +93,96 @@ bool RowOfFields32(const std::uint8_t* in, std::uint8_t* out, std::uint32_t widt
     return alphas != 0;
 }
 
+// Palette indices of 1, 2 or 8 bits, the leftmost pixel in the highest bits.
+void RowIndexed(const std::uint8_t* in, std::uint8_t* out, std::uint32_t width, std::uint32_t bits,
+                const BmpRunLength::Palette& palette) {
+    const std::uint32_t perByte = 8 / bits;
+    const auto mask = static_cast<std::uint8_t>((1u << bits) - 1);
+    for (std::uint32_t x = 0; x < width; ++x, out += 4) {
+        const std::uint32_t shift = (perByte - 1 - x % perByte) * bits;
+        const auto index = static_cast<std::uint8_t>((in[x / perByte] >> shift) & mask);
+        // An index past the palette is black, as other readers show it.
+        const std::array<std::uint8_t, 4> colour =
+            index < palette.size() ? palette[index] : std::array<std::uint8_t, 4>{0, 0, 0, 0xFF};
+        for (std::size_t c = 0; c < 4; ++c) out[c] = colour[c];
+    }
+}
+
+bool RowOfFields16(const std::uint8_t* in, std::uint8_t* out, std::uint32_t width,
+                   const std::array<Channel, 4>& channels) {
+    std::uint8_t alphas = 0;
+    for (std::uint32_t x = 0; x < width; ++x, in += 2, out += 4) {
+        const std::uint32_t pixel = static_cast<std::uint32_t>(in[0]) | static_cast<std::uint32_t>(in[1])
+                                                                            << 8;
+        for (std::size_t c = 0; c < 4; ++c) out[c] = channels[c].Extract(pixel, c == 3 ? 0xFF : 0);
+        alphas |= out[3];
+    }
+    return alphas != 0;
+}
+
 struct BmpLayout {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     bool topDown = false;
     std::uint32_t bitsPerPixel = 0;
-    // Bit fields of a 32-bit pixel read as a little-endian word; for 24-bit files unused.
+    std::uint32_t compression = compressionNone;
+    // Bit fields of a 16- or 32-bit pixel read as a little-endian word.
     std::array<Channel, 4> channels;  // R, G, B, A
+    // The colours of a 1-, 4- or 8-bit file, as RGBA.
+    BmpRunLength::Palette palette;
     std::uint32_t pixelOffset = 0;
 };
+
+// The bit-field masks of a 16- or 32-bit file: from the file for bit-field compression,
+// else 5-5-5 or 8-8-8-8.
+bool ReadMasks(Bytes bytes, std::uint32_t headerSize, BmpLayout& layout) {
+    std::array<std::uint32_t, 4> masks{0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
+    if (layout.bitsPerPixel == 16) masks = {0x7C00, 0x03E0, 0x001F, 0};
+    if (layout.compression == compressionBitFields || layout.compression == compressionAlphaBitFields) {
+        // Masks sit inside the larger headers, or right behind the info header.
+        const std::size_t maskOffset = fileHeaderSize + infoHeaderSize;
+        const bool withAlpha = headerSize >= 56 || layout.compression == compressionAlphaBitFields;
+        const std::size_t maskCount = withAlpha ? 4 : 3;
+        if (headerSize == infoHeaderSize && layout.pixelOffset < maskOffset + 4 * maskCount) return false;
+        masks[3] = 0;
+        for (std::size_t i = 0; i < maskCount; ++i) {
+            const std::optional<std::uint32_t> mask = ByteOrder::Le32(bytes, maskOffset + 4 * i);
+            if (!mask) return false;
+            masks[i] = *mask;
+        }
+    } else if (layout.compression != compressionNone) {
+        return false;
+    }
+    for (std::size_t i = 0; i < masks.size(); ++i) {
+        const std::optional<Channel> channel = Channel::FromMask(masks[i]);
+        if (!channel) return false;
+        layout.channels[i] = *channel;
+    }
+    return true;
+}
+
+// The palette behind the header: as many colours as the header says (all 2^bits when
+// it says 0), cut to those that lie before the pixels.
+bool ReadPalette(Bytes bytes, std::uint32_t headerSize, BmpLayout& layout) {
+    const std::uint32_t entrySize = headerSize == coreHeaderSize ? 3 : 4;
+    const std::uint32_t largest = std::uint32_t{1} << layout.bitsPerPixel;
+    std::uint32_t count = largest;
+    if (headerSize >= infoHeaderSize) {
+        const std::uint32_t used = *ByteOrder::Le32(bytes, fileHeaderSize + 32);
+        if (used != 0) count = std::min(used, largest);
+    }
+    const std::uint64_t start = fileHeaderSize + std::uint64_t{headerSize};
+    const std::uint64_t end = std::min<std::uint64_t>(layout.pixelOffset, bytes.size());
+    if (end <= start) return false;
+    count = static_cast<std::uint32_t>(std::min<std::uint64_t>(count, (end - start) / entrySize));
+    if (count == 0) return false;
+    layout.palette.resize(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint8_t* entry = bytes.data() + start + std::size_t{i} * entrySize;
+        layout.palette[i] = {entry[2], entry[1], entry[0], 0xFF};
+    }
+    return true;
+}
 
 std::optional<BmpLayout> ReadLayout(Bytes bytes) {
     BmpLayout layout;
@@ -107,7 +192,6 @@ std::optional<BmpLayout> ReadLayout(Bytes bytes) {
     layout.pixelOffset = *pixelOffset;
     if (!ByteOrder::Has(bytes, fileHeaderSize, *headerSize)) return std::nullopt;
 
-    std::uint32_t compression = compressionNone;
     if (*headerSize == coreHeaderSize) {
         layout.width = *ByteOrder::Le16(bytes, 18);
         layout.height = *ByteOrder::Le16(bytes, 20);
@@ -124,36 +208,31 @@ std::optional<BmpLayout> ReadLayout(Bytes bytes) {
         layout.height = static_cast<std::uint32_t>(height < 0 ? -height : height);
         if (*ByteOrder::Le16(bytes, 26) != 1) return std::nullopt;
         layout.bitsPerPixel = *ByteOrder::Le16(bytes, 28);
-        compression = *ByteOrder::Le32(bytes, 30);
+        layout.compression = *ByteOrder::Le32(bytes, 30);
     } else {
         return std::nullopt;
     }
 
-    if (layout.bitsPerPixel == 24 && compression == compressionNone) return layout;
-    if (layout.bitsPerPixel != 32) return std::nullopt;
-    std::array<std::uint32_t, 4> masks{0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
-    if (compression == compressionBitFields || compression == compressionAlphaBitFields) {
-        // Masks sit inside the larger headers, or right behind the info header.
-        const std::size_t maskOffset = fileHeaderSize + infoHeaderSize;
-        const bool withAlpha = *headerSize >= 56 || compression == compressionAlphaBitFields;
-        const std::size_t maskCount = withAlpha ? 4 : 3;
-        if (*headerSize == infoHeaderSize && layout.pixelOffset < maskOffset + 4 * maskCount)
-            return std::nullopt;
-        masks[3] = 0;
-        for (std::size_t i = 0; i < maskCount; ++i) {
-            const std::optional<std::uint32_t> mask = ByteOrder::Le32(bytes, maskOffset + 4 * i);
-            if (!mask) return std::nullopt;
-            masks[i] = *mask;
+    switch (layout.bitsPerPixel) {
+        case 1:
+        case 4:
+        case 8: {
+            const std::uint32_t runLength = layout.bitsPerPixel == 8 ? compressionRle8 : compressionRle4;
+            const bool packed = layout.compression == runLength && layout.bitsPerPixel != 1;
+            // Run-length pictures are stored bottom up only.
+            if (!(layout.compression == compressionNone || (packed && !layout.topDown))) return std::nullopt;
+            if (!ReadPalette(bytes, *headerSize, layout)) return std::nullopt;
+            return layout;
         }
-    } else if (compression != compressionNone) {
-        return std::nullopt;
+        case 16:
+        case 32:
+            if (!ReadMasks(bytes, *headerSize, layout)) return std::nullopt;
+            return layout;
+        case 24:
+            if (layout.compression != compressionNone) return std::nullopt;
+            return layout;
+        default: return std::nullopt;
     }
-    for (std::size_t i = 0; i < masks.size(); ++i) {
-        const std::optional<Channel> channel = Channel::FromMask(masks[i]);
-        if (!channel) return std::nullopt;
-        layout.channels[i] = *channel;
-    }
-    return layout;
 }
 
 }  // namespace
@@ -164,18 +243,28 @@ std::optional<DecodedPicture> BmpReader::Read(Bytes bytes, const PictureLimits& 
     if (!layout) return std::nullopt;
     const std::optional<std::size_t> size = limits.PixelBytes(layout->width, layout->height, 4);
     if (!size) return std::nullopt;
-
-    // Sides are capped, so these stay far inside 64 bits.
-    const std::uint64_t pixelBytes = layout->bitsPerPixel / 8;
-    const std::uint64_t stride = (std::uint64_t{layout->width} * layout->bitsPerPixel + 31) / 32 * 4;
-    const std::uint64_t lastRowEnd =
-        std::uint64_t{layout->pixelOffset} + stride * (layout->height - 1) + pixelBytes * layout->width;
-    if (layout->pixelOffset < fileHeaderSize || lastRowEnd > bytes.size()) return std::nullopt;
+    if (layout->pixelOffset < fileHeaderSize || layout->pixelOffset >= bytes.size()) return std::nullopt;
 
     DecodedPicture picture;
     picture.width = static_cast<int>(layout->width);
     picture.height = static_cast<int>(layout->height);
     picture.format = PixelFormat::RGBA32;
+    if (layout->compression == compressionRle8 || layout->compression == compressionRle4) {
+        picture.pixels.resize(*size);
+        if (!BmpRunLength::Decode(bytes.subspan(layout->pixelOffset), static_cast<int>(layout->bitsPerPixel),
+                                  layout->width, layout->height, layout->palette, picture.pixels)) {
+            return std::nullopt;
+        }
+        return picture;
+    }
+
+    // Sides are capped, so these stay far inside 64 bits.
+    const std::uint64_t rowBits = std::uint64_t{layout->width} * layout->bitsPerPixel;
+    const std::uint64_t stride = (rowBits + 31) / 32 * 4;
+    const std::uint64_t lastRowEnd =
+        std::uint64_t{layout->pixelOffset} + stride * (layout->height - 1) + (rowBits + 7) / 8;
+    if (lastRowEnd > bytes.size()) return std::nullopt;
+
     picture.pixels.resize(*size);
     // Files whose channels are whole bytes (every common one) are moved byte by byte.
     std::array<int, 4> byteOf{};
@@ -190,15 +279,18 @@ std::optional<DecodedPicture> BmpReader::Read(Bytes bytes, const PictureLimits& 
         const std::uint32_t fileRow = layout->topDown ? layout->height - 1 - y : y;
         const std::uint8_t* in = bytes.data() + layout->pixelOffset + stride * fileRow;
         std::uint8_t* out = picture.pixels.data() + std::size_t{y} * layout->width * 4;
-        if (layout->bitsPerPixel == 24) {
-            Row24(in, out, layout->width);
-        } else if (wholeBytes) {
-            anyAlpha = RowOfBytes32(in, out, layout->width, byteOf) || anyAlpha;
-        } else {
-            anyAlpha = RowOfFields32(in, out, layout->width, layout->channels) || anyAlpha;
+        switch (layout->bitsPerPixel) {
+            case 16: anyAlpha = RowOfFields16(in, out, layout->width, layout->channels) || anyAlpha; break;
+            case 24: Row24(in, out, layout->width); break;
+            case 32:
+                anyAlpha = (wholeBytes ? RowOfBytes32(in, out, layout->width, byteOf)
+                                       : RowOfFields32(in, out, layout->width, layout->channels)) ||
+                           anyAlpha;
+                break;
+            default: RowIndexed(in, out, layout->width, layout->bitsPerPixel, layout->palette); break;
         }
     }
-    if (layout->bitsPerPixel == 32 && !anyAlpha) {
+    if ((layout->bitsPerPixel == 16 || layout->bitsPerPixel == 32) && !anyAlpha) {
         for (std::size_t i = 3; i < picture.pixels.size(); i += 4) picture.pixels[i] = 0xFF;
     }
     return picture;

@@ -193,8 +193,8 @@ TEST(PictureDecodeTest, BmpFormsTheReaderRefuses) {
         Testing::Bytes file;
     };
     const Case cases[] = {
-        {"8 bits per pixel", with(28, {8, 0})},
-        {"16 bits per pixel", with(28, {16, 0})},
+        {"8 bits per pixel without room for a palette", with(28, {8, 0})},
+        {"2 bits per pixel", with(28, {2, 0})},
         {"run-length", with(30, {1, 0, 0, 0})},
         {"bit fields on 24 bits", with(30, {3, 0, 0, 0})},
         {"two planes", with(26, {2, 0})},
