@@ -1,5 +1,5 @@
 # The project's entry points. `make play` plays the demo story, `make test` builds and tests.
-.PHONY: deps build test play bench asan clean
+.PHONY: deps build test play bench asan fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -23,5 +23,9 @@ asan: deps
 	cmake --build --preset asan
 	ctest --preset asan
 
+# Every fuzz target for FUZZ_SECONDS (default 180) each; FUZZ_JOBS=N runs N at once.
+fuzz: deps
+	scripts/run-fuzz $(or $(FUZZ_SECONDS),180)
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

@@ -11,6 +11,16 @@ if(QUILLANE_SANITIZE)
   add_compile_options(${QUILLANE_SANITIZE_FLAGS})
   add_link_options(${QUILLANE_SANITIZE_FLAGS})
 endif()
+if(QUILLANE_FUZZ)
+  # Every library gets libFuzzer's coverage hooks; only the fuzz targets link its main.
+  # -O1 with line tables only: fast enough to fuzz, quick to build in CI. clang 14 can
+  # not emit the function-type check inside coroutines ("Cannot represent a difference
+  # across sections"), so that one check of UBSan is left out.
+  set(QUILLANE_FUZZ_FLAGS -fsanitize=address,undefined -fno-sanitize=function -fno-sanitize-recover=all
+                          -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=fuzzer-no-link ${QUILLANE_FUZZ_FLAGS} -O1 -gline-tables-only)
+  add_link_options(${QUILLANE_FUZZ_FLAGS})
+endif()
 
 # quillane_folder_library(<name> [DEPS ...]): one static library from every .cpp below
 # the calling folder, so adding a file never means editing a list.

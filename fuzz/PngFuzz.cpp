@@ -1,0 +1,13 @@
+// A PNG file through libpng with our limits.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/FuzzInput.h"
+#include "media/PngDecoder.h"
+
+using namespace Quillane;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Player::PngDecoder::Decode(Fuzz::Bytes(data, size), Player::PictureLimits{});
+    return 0;
+}
