@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "fuzz/FuzzInput.h"
-#include "resources/BinaryFormatError.h"
-#include "resources/BinarySerializer.h"
+#include "resources/binary/BinaryFormatError.h"
+#include "resources/binary/BinarySerializer.h"
 
 using namespace Quillane;
 

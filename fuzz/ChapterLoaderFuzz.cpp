@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "fuzz/FuzzInput.h"
-#include "resources/BinaryFormatError.h"
+#include "resources/binary/BinaryFormatError.h"
 #include "runtime/ChapterLoader.h"
 
 using namespace Quillane;

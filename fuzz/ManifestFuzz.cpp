@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "fuzz/FuzzInput.h"
-#include "net/DramaManifest.h"
+#include "net/manifest/DramaManifest.h"
 
 using namespace Quillane;
 using namespace Quillane::Player::DramaApp;

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "fuzz/FuzzInput.h"
-#include "net/SaveSyncApi.h"
-#include "net/StartupApi.h"
-#include "net/WireDecoder.h"
+#include "net/api/SaveSyncApi.h"
+#include "net/api/StartupApi.h"
+#include "net/wire/WireDecoder.h"
 
 using namespace Quillane;
 using namespace Quillane::Player::DramaApp;

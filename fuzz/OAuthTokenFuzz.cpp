@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "fuzz/FuzzInput.h"
-#include "net/OAuthToken.h"
+#include "net/connection/OAuthToken.h"
 
 using namespace Quillane;
 using namespace Quillane::Player::DramaApp;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "fuzz/FuzzInput.h"
-#include "resources/UserDataContainer.h"
+#include "resources/userdata/UserDataContainer.h"
 
 using namespace Quillane;
 

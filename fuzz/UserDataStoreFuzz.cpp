@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "fuzz/FuzzInput.h"
-#include "resources/UserDataStore.h"
+#include "resources/userdata/UserDataStore.h"
 
 using namespace Quillane;
 namespace fs = std::filesystem;

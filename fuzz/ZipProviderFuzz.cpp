@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fuzz/FuzzInput.h"
-#include "resources/ZipResProvider.h"
+#include "resources/providers/ZipResProvider.h"
 
 using namespace Quillane;
 
