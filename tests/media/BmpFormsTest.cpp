@@ -162,5 +162,14 @@ TEST(BmpFormsTest, RunLengthData) {
     }
 }
 
+TEST(BmpFormsTest, SixteenBitPixelsWithoutMasksAreFiveFiveFive) {
+    Bytes file = RunLengthBmp(16, 2, 1, {}, {0xFF, 0x7F, 0x1F, 0x80});
+    file[30] = 0;  // no compression, so no masks either
+    const std::optional<DecodedPicture> got = BmpReader::Read(file, {});
+    ASSERT_TRUE(got);
+    // The top bit is unused, not alpha.
+    EXPECT_EQ(got->pixels, (Bytes{255, 255, 255, 255, 0, 0, 255, 255}));
+}
+
 }  // namespace
 }  // namespace Quillane::Player
