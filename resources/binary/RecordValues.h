@@ -68,7 +68,7 @@ void VisitValue(ValueVisitor& visitor, const T& value) {
 }
 
 // Reads one tagged value into out; context ends the warning texts ("in nextID",
-// "in list", "in dictionary"). Returns false, leaving out unchanged, when the value
+// "in array", "in dictionary"). Returns false, leaving out unchanged, when the value
 // does not fit.
 template <class T>
 bool ReadValue(ValueSource& source, T& out, std::string_view context) {
@@ -266,7 +266,8 @@ struct ValueTraits<std::shared_ptr<T>> {
     }
 };
 
-// Lists and arrays. An empty list is written as none, like an empty text.
+// Arrays (and the few members the records call lists: one type serves both, and warns as
+// an array). An empty one is written as none, like an empty text.
 template <class E>
 struct ValueTraits<std::vector<E>> {
     static const ValueType& Type() {
@@ -294,7 +295,7 @@ struct ValueTraits<std::vector<E>> {
             elements.reserve(RecordValuesDetail::ReserveFor(count));
             for (std::int32_t i = 0; i < count; ++i) {
                 E element{};
-                ReadValue(source, element, "in list");
+                ReadValue(source, element, "in array");
                 elements.push_back(std::move(element));
             }
             out = std::move(elements);
@@ -341,9 +342,13 @@ struct ValueTraits<OrderedMap<K, V>> {
             for (std::int32_t i = 0; i < count; ++i) {
                 K key{};
                 V item{};
-                const bool keyFits = ReadValue(source, key, "in dictionary");
-                const bool itemFits = ReadValue(source, item, "in dictionary");
-                if (!keyFits || !itemFits) continue;
+                // A pair that fails warns once: after a key that does not fit, its value
+                // is only passed over.
+                if (!ReadValue(source, key, "in dictionary")) {
+                    source.SkipValues(1);
+                    continue;
+                }
+                if (!ReadValue(source, item, "in dictionary")) continue;
                 const bool isNew = indexed ? seen.insert(key).second : !entries.Contains(key);
                 if (isNew)
                     entries.Append(std::move(key), std::move(item));

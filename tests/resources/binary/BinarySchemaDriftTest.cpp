@@ -90,10 +90,14 @@ TEST(BinarySchemaDrift, ValuesAreConvertedOrDroppedWithTheirWarnings) {
          {}},
         {"list element that does not fit", Object("T.Holder", {{"numbers", List{1, "x", 3}}}),
          [](const Holder& h) { EXPECT_EQ(h.numbers, (std::vector<std::int32_t>{1, 0, 3})); },
-         {"Invalid cast: String to Int32 in list"}},
+         {"Invalid cast: String to Int32 in array"}},
         {"dictionary key already present", Object("T.Holder", {{"scores", Map{{"a", 1}, {"a", 2}, {"b", 3}}}}),
          [](const Holder& h) { EXPECT_EQ(h.scores, (OrderedMap<std::string, std::int32_t>{{"a", 1}, {"b", 3}})); },
          {"Invalid cast: Int32 to Dictionary`2 in dictionary"}},
+        {"dictionary pair whose key and value both fail",
+         Object("T.Holder", {{"scores", Map{{List{1}, "x"}, {"b", 3}}}}),
+         [](const Holder& h) { EXPECT_EQ(h.scores, (OrderedMap<std::string, std::int32_t>{{"b", 3}})); },
+         {"Array deserialisation failed: String is not an array nor list"}},
         {"large dictionary with a repeated key", Object("T.Holder", {{"scores", [] {
              Map scores;
              for (int i = 0; i < 40; ++i) scores.emplace_back("k" + std::to_string(i % 30), i);
