@@ -1,0 +1,55 @@
+#pragma once
+
+#include "host/Handle.h"
+#include "host/Host.h"
+#include "host/Vector.h"
+
+#include <string>
+#include <vector>
+
+namespace Quillane::Host {
+
+class Canvas;
+class Component;
+class UiControl;
+
+// Hands the pointer to the widgets, once a frame before the components run: a press goes
+// to the topmost target of the canvases (highest depth first), drags and the release go to
+// the control that was pressed, and the pressed control takes the focus for typed text.
+// One per context, made by the first canvas that is enabled.
+class UiInputRouter {
+public:
+    UiInputRouter();
+    ~UiInputRouter();
+    UiInputRouter(const UiInputRouter&) = delete;
+    UiInputRouter& operator=(const UiInputRouter&) = delete;
+
+    static UiInputRouter& Current();
+
+    void Add(Canvas& canvas);
+    void Remove(Canvas& canvas);
+
+    // The topmost target at a screen point over every canvas, or nullptr.
+    Component* HitTest(Vector2 screen) const;
+    bool IsPointerOverUi(Vector2 screen) const { return HitTest(screen) != nullptr; }
+
+    // Typed or pasted text for the focused control (the window's text events, a test).
+    void TypeText(std::string_view utf8);
+    UiControl* Focused() const { return focused_.Get(); }
+    void SetFocus(UiControl* control);
+
+    // One frame of pointer handling from input.
+    void Route(const Input& input);
+
+private:
+    void Attach();
+
+    std::vector<Canvas*> canvases_;
+    Handle<UiControl> pressed_;
+    Handle<UiControl> focused_;
+    Host* host_ = nullptr;
+    Host::ServiceId service_ = 0;
+    std::string typed_;
+};
+
+}  // namespace Quillane::Host
