@@ -16,6 +16,7 @@
 #include "scene/VariantsNode.h"
 #include "scene/VideoNode.h"
 #include "scene/dragonbones/DragonBonesRecords.h"
+#include "scene/spine/SpineRecords.h"
 
 namespace Quillane::Player {
 namespace {
@@ -40,6 +41,7 @@ TypeRegistry BuildSceneRecords() {
     registry.Add<Legacy::BreathNode::Description>();
     registry.Add<Legacy::CameraAlphaNode::Description>();
     AddDragonBonesRecords(registry);
+    AddSpineRecords(registry);
     return registry;
 }
 

@@ -175,4 +175,73 @@ SkeletonFiles::Files SkeletonFiles::Crowd(int bones, int slots) {
     return files;
 }
 
+namespace {
+
+Json GirlSkeleton() {
+    const Json region = [] {
+        Json skins = Json::array();
+        skins.push_back({{"name", "default"},
+                         {"attachments",
+                          {{"torso", {{"dress", {{"y", 8}, {"width", 8}, {"height", 16}}}}},
+                           {"head", {{"face", {{"y", 4}, {"width", 8}, {"height", 8}}}}}}}});
+        skins.push_back(
+            {{"name", "red"},
+             {"attachments",
+              {{"torso", {{"dress", {{"path", "dress_red"}, {"y", 8}, {"width", 8}, {"height", 16}}}}}}}});
+        return skins;
+    }();
+    return {{"skeleton", {{"spine", "3.8.99"}}},
+            {"bones",
+             {{{"name", "root"}},
+              {{"name", "torso"}, {"parent", "root"}, {"x", 16}, {"y", 4}},
+              {{"name", "head"}, {"parent", "torso"}, {"y", 16}}}},
+            {"slots",
+             {{{"name", "torso"}, {"bone", "torso"}, {"attachment", "dress"}},
+              {{"name", "head"}, {"bone", "head"}, {"attachment", "face"}}}},
+            {"skins", region},
+            {"animations",
+             {{"idle",
+               {{"bones",
+                 {{"torso",
+                   {{"rotate",
+                     {{{"time", 0}, {"angle", 0}},
+                      {{"time", 0.5}, {"angle", 10}},
+                      {{"time", 1}, {"angle", 0}}}}}}}}}},
+              {"jump",
+               {{"bones",
+                 {{"torso", {{"translate", {{{"time", 0}, {"y", 0}}, {{"time", 0.5}, {"y", 8}}}}}}}}}}}}};
+}
+
+}  // namespace
+
+SkeletonFiles::Files SkeletonFiles::Girl() {
+    const std::string atlas =
+        "\ngirl.png\nsize: 16,16\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n"
+        "dress\n  rotate: false\n  xy: 0, 0\n  size: 8, 16\n  orig: 8, 16\n  offset: 0, 0\n  index: -1\n"
+        "face\n  rotate: false\n  xy: 8, 0\n  size: 8, 8\n  orig: 8, 8\n  offset: 0, 0\n  index: -1\n"
+        "dress_red\n  rotate: false\n  xy: 8, 8\n  size: 8, 8\n  orig: 8, 8\n  offset: 0, 0\n  index: -1\n";
+    Files files{GirlSkeleton().dump(), atlas, {}};
+    files.picture = Picture(16, 16, [](int x, int y) -> Rgba {
+        if (x < 8) return {255, 0, 0, 255};
+        if (y < 8) return {0, 255, 0, 255};
+        return {0, 0, 255, 255};
+    });
+    return files;
+}
+
+std::string SkeletonFiles::GirlSkinsAsObject() {
+    Json skeleton = GirlSkeleton();
+    Json skins = Json::object();
+    for (const Json& skin : skeleton["skins"]) skins[skin["name"].get<std::string>()] = skin["attachments"];
+    skeleton["skins"] = skins;
+    return skeleton.dump();
+}
+
+std::string SkeletonFiles::GirlAtlasBounds() {
+    return "girl.png\nsize: 16, 16\nfilter: Linear, Linear\n"
+           "dress\n  bounds: 0, 0, 8, 16\n"
+           "face\n  bounds: 8, 0, 8, 8\n  offsets: 0, 0, 8, 8\n"
+           "dress_red\n  bounds: 8, 8, 8, 8\n";
+}
+
 }  // namespace Quillane::Testing
