@@ -1,52 +1,16 @@
 #include "host/Preferences.h"
 
 #include "host/Context.h"
+#include "host/Files.h"
 #include "host/Log.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace Quillane::Host {
-namespace {
-
-std::string ErrnoText(int error) {
-    return std::error_code(error, std::generic_category()).message();
-}
-
-// Writes all of text to fd, riding out short writes and interrupted calls.
-bool WriteAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// A rename is durable only once the folder itself is flushed; a folder that cannot be
-// opened for that (some file systems) still has the new file, so this is best effort.
-void FlushFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-}  // namespace
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
     Load();
@@ -93,10 +57,9 @@ void Preferences::Load() {
     if (error) return unusable("cannot be read");
     if (size > kMaxFileBytes) return unusable("is too large");
 
-    std::ifstream in(file_, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return unusable("cannot be read");
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    const std::optional<std::vector<std::uint8_t>> text = Files::Read(file_, kMaxFileBytes);
+    if (!text) return unusable("cannot be read");
+    const nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) return unusable("is corrupt");
     for (const auto& [key, value] : root.items()) {
         if (!value.is_string()) return unusable("is corrupt");
@@ -110,45 +73,13 @@ bool Preferences::Save() const {
     // Values are UTF-8 text; a stray invalid byte is written as U+FFFD rather than losing the file.
     const std::string text = root.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 
-    auto fail = [&](const std::string& what, int error) {
-        Log::Error("Preferences could not be saved to " + file_.string() + ": " + what + ": " +
-                   ErrnoText(error));
-        return false;
-    };
     const std::filesystem::path folder =
         file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
-    std::error_code folderError;
-    std::filesystem::create_directories(folder, folderError);
-    if (folderError) return fail("the folder cannot be created", folderError.value());
-
-    std::string pattern = (folder / (file_.filename().string() + ".tmp.XXXXXX")).string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    // mkstemp makes the file with mode 0600 and a name nobody else holds.
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) return fail("no temporary file", errno);
-    const std::string temporary(name.data());
-    auto abandon = [&](const std::string& what) {
-        const int error = errno;
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        return fail(what, error);
-    };
-    if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0) return abandon("mode not set");
-    if (!WriteAll(fd, text)) return abandon("write failed");
-    if (::fsync(fd) != 0) return abandon("flush failed");
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return fail("close failed", error);
-    }
-    if (::rename(temporary.c_str(), file_.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return fail("rename failed", error);
-    }
-    FlushFolder(folder);
-    return true;
+    Files::WriteResult written = Files::CreateFolder(folder)
+                                     ? Files::WriteReplacing(file_, text, Files::kPrivate)
+                                     : Files::WriteResult{false, "the folder cannot be created"};
+    if (!written) Log::Error("Preferences could not be saved to " + file_.string() + ": " + written.failure);
+    return written.ok;
 }
 
 }  // namespace Quillane::Host

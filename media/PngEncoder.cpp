@@ -3,11 +3,11 @@
 #include <png.h>
 #include <zlib.h>
 
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+
+#include "host/Files.h"
 
 namespace Quillane::Player {
 namespace {
@@ -100,15 +100,10 @@ std::vector<std::uint8_t> PngEncoder::Encode(int width, int height, std::span<co
 void PngEncoder::WriteFile(const std::filesystem::path& path, int width, int height,
                            std::span<const std::uint8_t> rgba) {
     const std::vector<std::uint8_t> bytes = Encode(width, height, rgba);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file)
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (file) file.close();
-    if (!file) {
-        const int error = errno;
-        throw PngEncodeError("cannot write PNG file " + path.string() + ": " +
-                             (error != 0 ? std::strerror(error) : "the write failed"));
-    }
+    // A frame dump can be made again, so the pictures are not flushed one by one.
+    const Host::Files::WriteResult written =
+        Host::Files::WriteReplacing(path, bytes, Host::Files::kShared, Host::Files::Sync::None);
+    if (!written) throw PngEncodeError("cannot write PNG file " + path.string() + ": " + written.failure);
 }
 
 }  // namespace Quillane::Player

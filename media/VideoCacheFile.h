@@ -9,8 +9,7 @@
 namespace Quillane::Player {
 
 // Videos handed over as bytes are played from a file in the temporary cache folder named
-// by their MD5 with ".mp4". Both functions throw std::filesystem::filesystem_error or
-// std::runtime_error on any file error.
+// by their MD5 with ".mp4". Ensure and Read throw std::runtime_error on any file error.
 class VideoCacheFile {
 public:
     // folder / (Md5Hex(bytes) + ".mp4"), written (through a temporary file and a rename)

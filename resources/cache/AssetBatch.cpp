@@ -1,7 +1,7 @@
 #include "resources/cache/AssetBatch.h"
 
+#include "host/Files.h"
 #include "host/Md5.h"
-#include "resources/FileBytes.h"
 #include "resources/cache/CacheFolder.h"
 
 #include <algorithm>
@@ -97,7 +97,7 @@ bool AssetBatch::Reuse(const AssetFileInfo& info) const {
     const auto found = reusable_.find(info.md5);
     if (found == reusable_.end()) return false;
     const std::optional<ResProvider::Bytes> content =
-        FileBytes::Read(found->second, std::numeric_limits<std::uintmax_t>::max());
+        Host::Files::Read(found->second, std::numeric_limits<std::uintmax_t>::max());
     if (!content || !Host::Md5::SameHex(Host::Md5::Hex(*content), info.md5)) return false;
     state_->Store(info, *content, false);
     return true;

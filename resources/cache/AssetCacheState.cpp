@@ -1,7 +1,7 @@
 #include "resources/cache/AssetCacheState.h"
 
+#include "host/Files.h"
 #include "host/Md5.h"
-#include "resources/FileBytes.h"
 #include "resources/cache/AssetCacheSettings.h"
 #include "resources/cache/AssetDownload.h"
 #include "resources/cache/CacheCipher.h"
@@ -44,7 +44,7 @@ std::optional<ResProvider::Bytes> AssetCacheState::ReadCached(const AssetFileInf
     const std::optional<fs::path> path = CachePath(info);
     if (!path) return std::nullopt;
     std::optional<ResProvider::Bytes> bytes =
-        FileBytes::Read(*path, std::numeric_limits<std::uintmax_t>::max());
+        Host::Files::Read(*path, std::numeric_limits<std::uintmax_t>::max());
     if (!bytes) return std::nullopt;
     if (!Enciphered(info)) {
         if (!Host::Md5::SameHex(Host::Md5::Hex(*bytes), info.md5)) return std::nullopt;
@@ -96,7 +96,7 @@ std::int64_t AssetCacheState::FreeSpaceMb() const {
     if (!localCachePath) return 0;
     const AssetCacheSettings& settings = AssetCacheSettings::Current();
     const std::optional<std::int64_t> free = settings.freeSpaceMb ? settings.freeSpaceMb(*localCachePath)
-                                                                  : CacheFolder::FreeSpaceMb(*localCachePath);
+                                                                  : Host::Files::FreeSpaceMb(*localCachePath);
     return free.value_or(0);
 }
 

@@ -1,12 +1,8 @@
 #include "resources/cache/CacheFolder.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <system_error>
 
-#include <fcntl.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
+#include "host/Files.h"
 
 namespace Quillane::Player {
 namespace {
@@ -24,33 +20,11 @@ std::vector<fs::path> Components(const fs::path& path) {
     return parts;
 }
 
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        done += static_cast<std::size_t>(put);
-    }
-    return true;
-}
-
 }  // namespace
 
 bool CacheFolder::Write(const fs::path& path, std::span<const std::uint8_t> bytes) {
-    std::error_code error;
-    fs::create_directories(path.parent_path(), error);
-    if (error) return false;
-    const fs::path temporary = path.string() + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return false;
-    const bool written = WriteAll(fd, bytes);
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    return Host::Files::CreateFolder(path.parent_path()) &&
+           Host::Files::WriteReplacing(path, bytes, Host::Files::kPrivate, Host::Files::Sync::None).ok;
 }
 
 bool CacheFolder::IsInside(const fs::path& path, const fs::path& folder) {
@@ -102,13 +76,6 @@ std::map<std::string, fs::path> CacheFolder::FilesByStem(const fs::path& root, c
         folders.insert(folders.end(), below.rbegin(), below.rend());
     }
     return files;
-}
-
-std::optional<std::int64_t> CacheFolder::FreeSpaceMb(const fs::path& folder) {
-    struct statvfs info {};
-    if (::statvfs(folder.c_str(), &info) != 0) return std::nullopt;
-    const unsigned long long bytes = static_cast<unsigned long long>(info.f_bavail) * info.f_frsize;
-    return static_cast<std::int64_t>(bytes / (1024ull * 1024ull));
 }
 
 }  // namespace Quillane::Player

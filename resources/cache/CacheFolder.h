@@ -13,8 +13,8 @@ namespace Quillane::Player {
 // The file-system side of the asset cache. Nothing here throws; failures give none or false.
 class CacheFolder {
 public:
-    // Creates the folder if needed, writes path + ".tmp" and renames it over path. Not
-    // flushed to the disk: a copy torn by a crash fails its MD5 check and is fetched again.
+    // Creates the folder if needed and replaces path with bytes. Not flushed to the disk: a
+    // copy lost to a crash fails its MD5 check and is fetched again.
     static bool Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
     // path is folder or lies below it, compared component by component after making both
     // absolute and lexically normal ("cache10" is not inside "cache1").
@@ -26,8 +26,6 @@ public:
     // not followed; a folder that can not be read is passed over.
     static std::map<std::string, std::filesystem::path> FilesByStem(const std::filesystem::path& root,
                                                                     const std::filesystem::path& skip);
-    // Free megabytes of the file system holding the folder, or none.
-    static std::optional<std::int64_t> FreeSpaceMb(const std::filesystem::path& folder);
 };
 
 }  // namespace Quillane::Player

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <utility>
 
-#include "resources/FileBytes.h"
+#include "host/Files.h"
 #include "resources/providers/RelativeName.h"
 
 namespace Quillane::Player {
@@ -67,7 +67,7 @@ void FileResProvider::LoadDataImplementation(const std::string& name, BytesCallb
     std::optional<Bytes> bytes;
     // The resolved path is read, so a link changed after the check is not followed.
     if (const std::optional<fs::path> path = Resolve(name)) {
-        bytes = FileBytes::Read(*path, std::numeric_limits<std::uintmax_t>::max());
+        bytes = Host::Files::Read(*path, std::numeric_limits<std::uintmax_t>::max());
     }
     if (onLoaded) onLoaded(std::move(bytes));
 }

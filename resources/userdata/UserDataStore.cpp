@@ -3,7 +3,7 @@
 #include <system_error>
 #include <utility>
 
-#include "resources/FileBytes.h"
+#include "host/Files.h"
 #include "resources/TextDecoder.h"
 #include "resources/providers/RelativeName.h"
 #include "resources/userdata/UserDataContainer.h"
@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 UserDataStore::UserDataStore(fs::path persistentDataPath) : root_(std::move(persistentDataPath) / "usrdata") {
     // A save killed between writing its temporary and renaming it leaves the temporary
     // behind; the file it was meant to replace (or its backup) is still whole.
-    FileBytes::RemoveTemporaries(root_);
+    Host::Files::RemoveTemporaries(root_);
 }
 
 fs::path UserDataStore::RootPath() const {
@@ -65,7 +65,7 @@ bool UserDataStore::Delete(std::string_view name) {
 
 std::optional<std::vector<std::uint8_t>> UserDataStore::ReadContainer(const fs::path& path) {
     std::optional<std::vector<std::uint8_t>> container =
-        FileBytes::Read(path, UserDataContainer::MaxContainerLength());
+        Host::Files::Read(path, UserDataContainer::MaxContainerLength());
     if (!container) return std::nullopt;
     return UserDataContainer::Unpack(*container);
 }
@@ -86,11 +86,9 @@ std::optional<std::vector<std::uint8_t>> UserDataStore::ReadFile(std::string_vie
 bool UserDataStore::Save(std::string_view name, std::span<const std::uint8_t> bytes, bool keepBackup) {
     if (!IsValidName(name)) return false;
     const fs::path path = PathOf(name);
-    std::error_code error;
-    fs::create_directories(path.parent_path(), error);
-    if (error) return false;
-    if (keepBackup && ReadFile(name, false) && !FileBytes::Rename(path, BackupOf(path))) return false;
-    return FileBytes::WriteReplacing(path, UserDataContainer::Pack(bytes));
+    if (!Host::Files::CreateFolder(path.parent_path())) return false;
+    if (keepBackup && ReadFile(name, false) && !Host::Files::Rename(path, BackupOf(path))) return false;
+    return Host::Files::WriteReplacing(path, UserDataContainer::Pack(bytes), Host::Files::kPrivate).ok;
 }
 
 }  // namespace Quillane::Player

@@ -1,11 +1,13 @@
 #include "tools/tbsd/Tbsd.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <limits>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <utility>
 
+#include "host/Files.h"
 #include "resources/binary/BinaryFormatError.h"
 #include "resources/binary/BinarySerializer.h"
 #include "tools/tbsd/JsonValue.h"
@@ -18,11 +20,10 @@ using Player::BinarySerializer;
 constexpr const char* Usage = "usage: tbsd dump FILE | tbsd pack IN.json OUT";
 
 std::vector<std::uint8_t> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(path + ": can not be opened");
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw std::runtime_error(path + ": read failed");
-    return bytes;
+    std::optional<std::vector<std::uint8_t>> bytes =
+        Host::Files::Read(path, std::numeric_limits<std::uintmax_t>::max());
+    if (!bytes) throw std::runtime_error(path + ": can not be read");
+    return std::move(*bytes);
 }
 
 void Dump(const std::string& path, std::ostream& out) {
@@ -52,14 +53,9 @@ void Pack(const std::string& input, const std::string& output) {
         throw std::runtime_error(input + ": " + error.what());
     }
     if (!bytes) throw std::runtime_error(input + ": more than 127 object types");
-    const std::string temporary = output + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
-        if (!out.flush()) throw std::runtime_error(output + ": write failed");
-    }
-    if (std::rename(temporary.c_str(), output.c_str()) != 0)
-        throw std::runtime_error(output + ": write failed");
+    const Host::Files::WriteResult written =
+        Host::Files::WriteReplacing(output, *bytes, Host::Files::kShared);
+    if (!written) throw std::runtime_error(output + ": " + written.failure);
 }
 
 }  // namespace
