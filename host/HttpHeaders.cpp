@@ -1,16 +1,10 @@
 #include "host/HttpHeaders.h"
+#include "host/AsciiText.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace Quillane::Host {
-namespace {
-
-char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-}  // namespace
 
 HttpHeaders::HttpHeaders(std::initializer_list<HttpHeader> fields) : fields_(fields) {}
 

@@ -1,4 +1,5 @@
 #include "host/HttpTransport.h"
+#include "host/AsciiText.h"
 
 #include <curl/curl.h>
 
@@ -36,13 +37,6 @@ constexpr const char* kAllowedProtocols = "http,https";
 void InitialiseCurlOnce() {
     static const CURLcode result = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (result != CURLE_OK) throw std::runtime_error("libcurl could not be initialised");
-}
-
-std::string LowerAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
 }
 
 // Why a URL must not be fetched, or nothing when it may.
@@ -99,13 +93,6 @@ bool FailsBeforeSending(CURLcode result) {
     }
 }
 
-std::string_view TrimLine(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
 }  // namespace
 
 struct HttpTransport::Impl {
@@ -153,7 +140,7 @@ struct HttpTransport::Impl {
             return CURL_WRITEFUNC_ERROR;
         }
         transfer.headerBytes += bytes;
-        const std::string_view line = TrimLine(std::string_view(data, bytes));
+        const std::string_view line = Trim(std::string_view(data, bytes));
         // Each status line starts a new header block: an interim 100 or a redirect before
         // the final reply.
         if (line.substr(0, 5) == "HTTP/") {
@@ -163,8 +150,8 @@ struct HttpTransport::Impl {
         }
         const auto colon = line.find(':');
         if (line.empty() || colon == std::string_view::npos || colon == 0) return bytes;
-        transfer.reply.headers.Add(std::string(TrimLine(line.substr(0, colon))),
-                                   std::string(TrimLine(line.substr(colon + 1))));
+        transfer.reply.headers.Add(std::string(Trim(line.substr(0, colon))),
+                                   std::string(Trim(line.substr(colon + 1))));
         return bytes;
     }
 

@@ -1,4 +1,5 @@
 #include "net/AndroidDeviceInfo.h"
+#include "host/AsciiText.h"
 
 #include "host/BuildVersion.h"
 
@@ -8,13 +9,6 @@
 
 namespace Quillane::Player::DramaApp {
 namespace {
-
-bool IsLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 template <class Test>
 bool AllOf(std::string_view text, Test test) {
@@ -32,7 +26,8 @@ std::string AndroidDeviceInfo::GetDeviceName() {
     utsname system{};
     if (::uname(&system) == 0) {
         const std::string_view machine(system.machine);
-        if (AllOf(machine, [](char c) { return IsLetter(c) || IsDigit(c) || c == '_'; })) {
+        if (AllOf(machine,
+                  [](char c) { return Host::IsAsciiLetter(c) || Host::IsAsciiDigit(c) || c == '_'; })) {
             name += " (" + std::string(machine) + ")";
         }
     }
@@ -58,9 +53,10 @@ std::optional<std::string> AndroidDeviceInfo::CountryFromLocale(std::string_view
     if (separator == std::string_view::npos) return std::nullopt;
     const std::string_view language = locale.substr(0, separator);
     const std::string_view territory = locale.substr(separator + 1);
-    if (language.size() < 2 || language.size() > 3 || !AllOf(language, IsLetter)) return std::nullopt;
-    const bool letters = territory.size() == 2 && AllOf(territory, IsLetter);
-    const bool region = territory.size() == 3 && AllOf(territory, IsDigit);
+    if (language.size() < 2 || language.size() > 3 || !AllOf(language, Host::IsAsciiLetter))
+        return std::nullopt;
+    const bool letters = territory.size() == 2 && AllOf(territory, Host::IsAsciiLetter);
+    const bool region = territory.size() == 3 && AllOf(territory, Host::IsAsciiDigit);
     if (!letters && !region) return std::nullopt;
     std::string country(territory);
     for (char& c : country) {

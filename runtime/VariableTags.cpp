@@ -1,4 +1,5 @@
 #include "runtime/VariableTags.h"
+#include "host/AsciiText.h"
 
 namespace Quillane::Player {
 namespace {
@@ -6,16 +7,6 @@ namespace {
 constexpr std::string_view tagStart = "<variable";
 constexpr std::string_view tagEnd = "/>";
 constexpr auto npos = std::string_view::npos;
-
-std::string_view TrimStart(std::string_view text, char c) {
-    const std::size_t first = text.find_first_not_of(c);
-    return first == npos ? std::string_view() : text.substr(first);
-}
-
-std::string_view TrimEnd(std::string_view text, char c) {
-    const std::size_t last = text.find_last_not_of(c);
-    return last == npos ? std::string_view() : text.substr(0, last + 1);
-}
 
 // The "/>" closing the tag at start, looked for only up to limit (the next tag), or npos.
 std::size_t FindClose(std::string_view text, std::size_t start, std::size_t limit) {
@@ -46,7 +37,7 @@ std::string SubstituteVariables(std::string_view text, const ScriptVariables& va
         const std::size_t next = NextTag(text, tag + 1);
         const std::size_t close = FindClose(text, tag, next);
         std::string_view name = text.substr(tag + tagStart.size(), close - tag - tagStart.size());
-        name = TrimEnd(TrimStart(TrimStart(TrimStart(name, ' '), '='), ' '), ' ');
+        name = Host::TrimEnd(Host::TrimStart(Host::TrimStart(Host::TrimStart(name, " "), "="), " "), " ");
         if (const auto found = table.find(name); found != table.end()) result += found->second;
         result.append(text.substr(close + tagEnd.size(), next - close - tagEnd.size()));
         tag = next;

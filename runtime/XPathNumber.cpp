@@ -1,4 +1,5 @@
 #include "runtime/XPathNumber.h"
+#include "host/AsciiText.h"
 
 #include <array>
 #include <charconv>
@@ -14,24 +15,21 @@ constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 bool IsXPathSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 bool IsNameStart(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 bool IsNameChar(char c) {
-    return IsNameStart(c) || IsDigit(c) || c == '.' || c == '-';
+    return IsNameStart(c) || Host::IsAsciiDigit(c) || c == '.' || c == '-';
 }
 
 // Length of the XPath Number at the start of text (Digits ('.' Digits?)? | '.' Digits), or 0.
 std::size_t NumberLength(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && IsDigit(text[i])) ++i;
+    while (i < text.size() && Host::IsAsciiDigit(text[i])) ++i;
     const bool integerDigits = i > 0;
     if (i < text.size() && text[i] == '.') {
         const std::size_t point = i++;
-        while (i < text.size() && IsDigit(text[i])) ++i;
+        while (i < text.size() && Host::IsAsciiDigit(text[i])) ++i;
         if (!integerDigits && i == point + 1) return 0;
     }
     return i;

@@ -1,4 +1,5 @@
 #include "net/connection/DramaServerConnection.h"
+#include "host/AsciiText.h"
 
 #include "host/Log.h"
 #include "host/Step.h"
@@ -42,10 +43,6 @@ using AttemptPtr = std::shared_ptr<Attempt>;
 
 void SendRequestWithRetry(const AttemptPtr& attempt);
 
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // The host part of an http(s) URL, without user information or port.
 std::string_view UrlHost(std::string_view url) {
     const auto scheme = url.find("://");
@@ -64,7 +61,7 @@ void ReplaceAll(std::string& text, std::string_view needle, std::string_view wit
     while (at + needle.size() <= text.size()) {
         bool same = true;
         for (std::size_t i = 0; i < needle.size() && same; ++i)
-            same = LowerAscii(text[at + i]) == LowerAscii(needle[i]);
+            same = Host::LowerAscii(text[at + i]) == Host::LowerAscii(needle[i]);
         if (same) {
             text.replace(at, needle.size(), with);
             at += with.size();

@@ -121,7 +121,7 @@ struct Codec<std::vector<T>> {
 template <class V>
 struct Codec<OrderedMap<V>> {
     static bool Map(void* target, std::uint32_t, WireDecodeContext& context) {
-        static_cast<OrderedMap<V>*>(target)->Clear();
+        static_cast<OrderedMap<V>*>(target)->clear();
         return context.Push(target, &frame, true);
     }
     // A repeated key takes the later value and keeps its first position.

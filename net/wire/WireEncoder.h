@@ -41,7 +41,7 @@ public:
                 Write(writer, item);
             }
         } else if constexpr (Wire::IsOrderedMap<T>::value) {
-            writer.WriteMapHeader(static_cast<std::uint32_t>(value.Size()));
+            writer.WriteMapHeader(static_cast<std::uint32_t>(value.size()));
             for (const auto& [key, item] : value) {
                 writer.WriteString(key);
                 Write(writer, item);

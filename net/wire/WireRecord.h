@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/wire/OrderedMap.h"
+#include "resources/binary/OrderedMap.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,6 +25,9 @@ namespace Quillane::Player::DramaApp {
 // Member types of the records: strings and lists are nullable, nested records are
 // std::optional<R> where the server may leave them out.
 using String = std::optional<std::string>;
+// The server's maps are keyed by text and keep their order.
+template <class V>
+using OrderedMap = Player::OrderedMap<std::string, V>;
 template <class T>
 using List = std::optional<std::vector<T>>;
 using StringMap = std::optional<OrderedMap<String>>;

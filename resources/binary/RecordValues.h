@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_set>
 #include <vector>
 
 #include "resources/binary/BinaryFormatError.h"
@@ -334,10 +333,6 @@ struct ValueTraits<OrderedMap<K, V>> {
         if (tag == TagDictionary) {
             const std::int32_t count = RecordValuesDetail::ReadCheckedCount(source, 2);
             OrderedMap<K, V> entries;
-            // The map's own lookup is linear; a large stored dictionary gets a hashed
-            // index while it is read, so a hostile count can not make reading quadratic.
-            std::unordered_set<K> seen;
-            const bool indexed = count > 16;
             entries.reserve(RecordValuesDetail::ReserveFor(count));
             for (std::int32_t i = 0; i < count; ++i) {
                 K key{};
@@ -349,10 +344,7 @@ struct ValueTraits<OrderedMap<K, V>> {
                     continue;
                 }
                 if (!ReadValue(source, item, "in dictionary")) continue;
-                const bool isNew = indexed ? seen.insert(key).second : !entries.Contains(key);
-                if (isNew)
-                    entries.Append(std::move(key), std::move(item));
-                else
+                if (!entries.Add(std::move(key), std::move(item)))
                     source.Warn("Invalid cast: " + ValueTypeOf<V>().Name() + " to " + Type().Name() +
                                 " in dictionary");
             }

@@ -1,4 +1,5 @@
 #include "tools/player/ReaderScript.h"
+#include "host/AsciiText.h"
 
 #include <charconv>
 #include <cmath>
@@ -12,13 +13,6 @@ namespace {
 constexpr float kMaxWaitSeconds = 86400.0f;
 constexpr std::int32_t kMaxTaps = 100000;
 
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
-
 template <class T>
 std::optional<T> Number(std::string_view text) {
     T value{};
@@ -30,11 +24,11 @@ std::optional<T> Number(std::string_view text) {
 }  // namespace
 
 std::optional<ReaderAction> ReaderScript::ParseLine(std::string_view line) {
-    const std::string_view text = Trim(line);
+    const std::string_view text = Host::Trim(line);
     const auto space = text.find_first_of(" \t");
     const std::string_view word = text.substr(0, space);
     const std::string_view argument =
-        space == std::string_view::npos ? std::string_view{} : Trim(text.substr(space));
+        space == std::string_view::npos ? std::string_view{} : Host::Trim(text.substr(space));
 
     ReaderAction action;
     action.text = text;
@@ -78,7 +72,7 @@ std::optional<std::vector<ReaderAction>> ReaderScript::Parse(std::string_view te
         const std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         ++number;
-        const std::string_view trimmed = Trim(line);
+        const std::string_view trimmed = Host::Trim(line);
         if (trimmed.empty() || trimmed.front() == '#') continue;
         auto action = ParseLine(trimmed);
         if (!action) {
