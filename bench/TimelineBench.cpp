@@ -11,25 +11,25 @@ namespace {
 using Quillane::Player::Easing;
 using Quillane::Player::Timeline;
 
-constexpr int Events = 2000;
-constexpr int Lerps = 200;
 constexpr float Length = 60.0f;
 constexpr float Frame = 1.0f / 30.0f;
 
-// One frame of a long state: 2,000 events and 200 lerps over a minute, a quarter of the
-// lerps with a priority, ticked at 30 frames a second and rewound before the end to the
-// second given as argument (0: the whole minute; 50: the last seconds, where a step walks
-// nearly every event).
+// One frame of a long state: events (the second argument) and a tenth as many lerps over
+// a minute, a quarter of the lerps with a priority, ticked at 30 frames a second and
+// rewound before the end to the second given as first argument (0: the whole minute; 50:
+// the last seconds, the end of the segment, behind nearly every event).
 void TimelineTick(benchmark::State& state) {
     const auto rewindTo = static_cast<float>(state.range(0));
+    const auto events = static_cast<int>(state.range(1));
+    const int lerps = events / 10;
     Timeline timeline;
     float sink = 0.0f;
     const auto callback = [&sink](float value) { sink += value; };
-    for (int i = 0; i < Events - 1; ++i) {
-        timeline.AddEvent("e" + std::to_string(i), Length * static_cast<float>(i) / Events, callback);
+    for (int i = 0; i < events - 1; ++i) {
+        timeline.AddEvent("e" + std::to_string(i), Length * static_cast<float>(i) / events, callback);
     }
-    for (int i = 0; i < Lerps; ++i) {
-        const float start = Length * static_cast<float>(i) / Lerps;
+    for (int i = 0; i < lerps; ++i) {
+        const float start = Length * static_cast<float>(i) / lerps;
         const float duration = 0.5f + static_cast<float>(i % 6) * 0.5f;
         const int32_t priority = i % 4 == 0 ? 1 + i % 3 : 0;
         timeline.AddLerp("", start, duration, static_cast<Easing>(i % 23), callback, priority);
@@ -54,6 +54,6 @@ void TimelineTick(benchmark::State& state) {
     state.counters["allocations"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(TimelineTick)->Arg(0)->Arg(50);
+BENCHMARK(TimelineTick)->ArgNames({"rewind", "events"})->ArgsProduct({{0, 50}, {2000, 8000}});
 
 }  // namespace

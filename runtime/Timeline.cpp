@@ -128,10 +128,38 @@ void Timeline::Break() {
 }
 
 bool Timeline::Walk(std::shared_ptr<TimelineSegment> segment, std::size_t count, int32_t from, int32_t to,
-                    const std::size_t* queueFrom) {
+                    const std::size_t* queueFrom, bool skipPassed) {
     const uint32_t startGeneration = generation;
     Cursor cursor(*this, segment.get(), count);
-    for (; cursor.index < std::min(cursor.limit, segment->events.size()); ++cursor.index) {
+
+    // A forward step fires the events after `from` and, before them, only the lerps still
+    // running at `from`: the walk goes straight to those. An event added meanwhile may lie
+    // anywhere, so from then on the walk visits every event, as the plain walk does.
+    const std::size_t planned = runningLerps.size();
+    struct PlanReset {
+        std::vector<std::size_t>& plan;
+        std::size_t size;
+        ~PlanReset() { plan.resize(size); }
+    } planReset{runningLerps, planned};
+    std::size_t next = planned;
+    std::size_t firstAfter = 0;
+    std::size_t plannedSize = 0;
+    bool skipping = skipPassed && from <= to;
+    if (skipping) {
+        segment->index.Update(segment->events);
+        firstAfter = segment->index.FirstAfter(from);
+        segment->index.RunningLerps(firstAfter, from, runningLerps);
+        plannedSize = segment->events.size();
+    }
+
+    for (;; ++cursor.index) {
+        if (skipping && segment->events.size() != plannedSize) skipping = false;
+        if (skipping && cursor.index < firstAfter) {
+            // Indexes, not iterators: a nested step may grow the list and works above it.
+            while (next < runningLerps.size() && runningLerps[next] < cursor.index) ++next;
+            cursor.index = next < runningLerps.size() ? runningLerps[next] : firstAfter;
+        }
+        if (cursor.index >= std::min(cursor.limit, segment->events.size())) break;
         // The segment owns the event, and `segment` keeps the segment alive even if the
         // callback stops the timeline; an insertion may move the vector, not the event.
         TimelineEvent& event = *segment->events[cursor.index];
@@ -164,7 +192,7 @@ bool Timeline::Advance(int32_t from, int32_t to) {
 
     // Copied so the segment outlives a Stop from a callback, and so do the queued lerps.
     std::shared_ptr<TimelineSegment> segment = segments[static_cast<std::size_t>(currentSegment)];
-    if (!Walk(segment, AllEvents, from, to, &queueFrom)) return false;
+    if (!Walk(segment, AllEvents, from, to, &queueFrom, from != origin)) return false;
     const uint32_t startGeneration = generation;
     for (std::size_t i = queueFrom; i < lerpQueue.size(); ++i) {
         lerpQueue[i]->Fire(to, to);
@@ -181,8 +209,10 @@ void Timeline::Tick(float dt) {
     if (speed < 0.0f) {
         Advance(origin, ClampTo(target, spanStart, end));
     } else if (restartPending) {
-        // A callback that stopped the timeline asked for a fresh restart; keep it.
-        if (Advance(origin, ClampTo(target, spanStart, end))) restartPending = false;
+        // Cleared first, so a callback that moves the timeline does not leave the next
+        // tick firing everything again, while one that stops it asks for a restart anew.
+        restartPending = false;
+        Advance(origin, ClampTo(target, spanStart, end));
     } else if (target <= end) {
         Advance(position, target);
     } else if (loop) {
@@ -202,7 +232,8 @@ bool Timeline::SkipToEnd() {
     const int32_t end = EndPosition();
     const int32_t old = position;
     if (restartPending) {
-        if (Advance(origin, end)) restartPending = false;
+        restartPending = false;
+        Advance(origin, end);
     } else if (end != old) {
         Advance(old, end);
     }
@@ -244,7 +275,7 @@ Timeline::JumpResult Timeline::JumpImpl(std::optional<std::string_view> commandI
     if (!commandID) {
         ++generation;
         currentSegment = 0;
-        return Walk(segments.front(), isPlaying ? AllEvents : 1, origin, 0, nullptr)
+        return Walk(segments.front(), isPlaying ? AllEvents : 1, origin, 0, nullptr, false)
                    ? JumpResult::Done
                    : JumpResult::Interrupted;
     }
@@ -269,8 +300,8 @@ Timeline::JumpResult Timeline::JumpImpl(std::optional<std::string_view> commandI
     if (current < target) {
         const int32_t end = EndPosition();
         if (restartPending) {
-            if (!Advance(origin, end)) return JumpResult::Interrupted;
             restartPending = false;
+            if (!Advance(origin, end)) return JumpResult::Interrupted;
         } else if (position < end) {
             if (!Advance(position, end)) return JumpResult::Interrupted;
         }
@@ -288,7 +319,7 @@ Timeline::JumpResult Timeline::JumpImpl(std::optional<std::string_view> commandI
             count = static_cast<std::size_t>(at - segment->events.begin()) + 1;
         }
         const int32_t from = SaturatingAdd(origin, segment->start);
-        if (!Walk(std::move(segment), count, from, labelTime, nullptr)) return JumpResult::Interrupted;
+        if (!Walk(std::move(segment), count, from, labelTime, nullptr, false)) return JumpResult::Interrupted;
     }
     currentSegment = static_cast<int32_t>(target);
     position = labelTime;

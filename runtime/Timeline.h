@@ -76,10 +76,11 @@ private:
     int32_t EndPosition() const;
     void Insert(std::shared_ptr<TimelineEvent> event);
     // Fires the first `count` events of `segment` over (from, to]; with `queueFrom` the
-    // priority lerps go to lerpQueue from that index on. False when a callback stopped or
-    // repositioned the timeline.
+    // priority lerps go to lerpQueue from that index on; `skipPassed` passes over the
+    // events that can no longer fire in a step from `from`. False when a callback stopped
+    // or repositioned the timeline.
     bool Walk(std::shared_ptr<TimelineSegment> segment, std::size_t count, int32_t from, int32_t to,
-              const std::size_t* queueFrom);
+              const std::size_t* queueFrom, bool skipPassed);
     // False when a callback stopped or repositioned the timeline; the position is then
     // left as that callback set it.
     bool Advance(int32_t from, int32_t to);
@@ -90,6 +91,9 @@ private:
     int32_t currentSegment = 0;
     // Scratch of Advance; it keeps its capacity so a frame allocates nothing.
     std::vector<TimelineLerp*> lerpQueue;
+    // Scratch of Walk: the list indexes of the lerps a forward step fires before the events
+    // after its start; nested walks work above the outer one's part.
+    std::vector<std::size_t> runningLerps;
     float speed = 1.0f;
     const int32_t origin = -1;
     int32_t position = 0;

@@ -6,6 +6,8 @@
 
 namespace Quillane::Player {
 
+class TimelineLerp;
+
 // One moment on a timeline. Events are state setters that may fire more than once:
 // the callback receives the seconds elapsed since `time`, so it can put its effect
 // where it would be by now.
@@ -25,6 +27,7 @@ public:
     // True for a lerp that is applied once more after every other event of a step.
     // Asked of every event on every frame, so it is a flag rather than a dynamic_cast.
     bool Reapplied() const noexcept { return reapplied; }
+    virtual const TimelineLerp* AsLerp() const noexcept { return nullptr; }
 
     const std::string id;
     const int32_t time;
@@ -52,6 +55,7 @@ public:
 
     // Fires when time <= to and end >= from, with Clamp01(inverseDuration * (to - time)).
     void Fire(int32_t from, int32_t to) override;
+    const TimelineLerp* AsLerp() const noexcept override { return this; }
 
     const int32_t end;
     const float inverseDuration;

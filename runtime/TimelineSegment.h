@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/TimelineEvent.h"
+#include "runtime/TimelineIndex.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,6 +16,8 @@ struct TimelineSegment {
     int32_t start = 0;
     // The largest event time or lerp end added; 0 while the segment has none.
     int32_t end = 0;
+    // Kept by the timeline's forward steps.
+    TimelineIndex index;
 };
 
 }  // namespace Quillane::Player
