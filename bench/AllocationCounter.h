@@ -4,8 +4,9 @@
 
 namespace Quillane::Bench {
 
-// Counts every call of the global operator new in this program, so a benchmark can
-// report how many heap allocations one iteration made.
+// Counts every heap allocation of this program, through operator new or the C
+// allocator (malloc, calloc, realloc and the aligned forms), so a benchmark can report how
+// many one iteration made.
 std::uint64_t AllocationCount();
 
 }  // namespace Quillane::Bench
