@@ -4,6 +4,7 @@
 #include "net/wire/WireEncoder.h"
 
 #include <benchmark/benchmark.h>
+#include <msgpack.hpp>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -111,6 +112,47 @@ void BM_NlohmannFromMsgpackLoginReply(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_NlohmannFromMsgpackLoginReply);
+
+// msgpack-cxx's own unpack of the same bytes into its object tree in one zone.
+void BM_MsgpackObjectUnpackLoginReply(benchmark::State& state) {
+    const WireBytes& bytes = LoginReply();
+    const std::uint64_t before = Bench::AllocationCount();
+    for (auto _ : state) {
+        msgpack::object_handle handle =
+            msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        benchmark::DoNotOptimize(handle.get());
+    }
+    state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before),
+                                                       benchmark::Counter::kAvgIterations);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_MsgpackObjectUnpackLoginReply);
+
+// Our typed decode against msgpack-cxx's object unpack of the same bytes, timed in turns
+// within one run so both see the same machine: at most 1.0.
+void BM_WireDecodeVersusMsgpackRatio(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const WireBytes& bytes = LoginReply();
+    Clock::duration typed{};
+    Clock::duration tree{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        WireDecoded<StartupResponse> decoded = WireDecoder::Decode<StartupResponse>(bytes);
+        benchmark::DoNotOptimize(decoded);
+        const auto middle = Clock::now();
+        msgpack::object_handle handle =
+            msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        benchmark::DoNotOptimize(handle.get());
+        const auto end = Clock::now();
+        typed += middle - start;
+        tree += end - middle;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["typed_us"] = std::chrono::duration<double, std::micro>(typed).count() / n;
+    state.counters["msgpack_us"] = std::chrono::duration<double, std::micro>(tree).count() / n;
+    state.counters["ratio"] = static_cast<double>(typed.count()) / static_cast<double>(tree.count());
+}
+BENCHMARK(BM_WireDecodeVersusMsgpackRatio);
 
 // Our typed decode against the untyped tree of the same bytes, in one figure: at most 1.0.
 void BM_WireDecodeVersusNlohmannRatio(benchmark::State& state) {

@@ -1,130 +1,204 @@
 #include "net/wire/WireDecodeContext.h"
 
-#include <msgpack.hpp>
-
 #include <exception>
 #include <limits>
 
 namespace Quillane::Player::DramaApp {
+namespace {
 
-// The msgpack-cxx visitor: forwards each event to the destination pending in the context.
-struct WireDecodeContext::Visitor {
-    WireDecodeContext& c;
+std::uint64_t BigEndian(const std::uint8_t* bytes, std::size_t width) {
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < width; ++i) value = (value << 8) | bytes[i];
+    return value;
+}
 
-    bool visit_nil() {
-        if (c.keyPending_) return c.Fail("map key is not a string");
-        if (!c.pending_.ops) return true;
-        return (c.pending_.ops->accepts & kAcceptNil) ? c.pending_.ops->nil(c.pending_.target, c)
-                                                      : c.TypeError("nil");
-    }
-    bool visit_boolean(bool v) {
-        if (c.keyPending_) return c.Fail("map key is not a string");
-        if (!c.pending_.ops) return true;
-        return (c.pending_.ops->accepts & kAcceptBool) ? c.pending_.ops->boolean(c.pending_.target, v, c)
-                                                       : c.TypeError("bool");
-    }
-    bool visit_positive_integer(std::uint64_t v) { return c.Integer(false, v); }
-    bool visit_negative_integer(std::int64_t v) {
-        return v < 0 ? c.Integer(true, static_cast<std::uint64_t>(v))
-                     : c.Integer(false, static_cast<std::uint64_t>(v));
-    }
-    bool visit_float32(float) { return Other("float"); }
-    bool visit_float64(double) { return Other("float"); }
-    bool visit_str(const char* data, std::uint32_t size) {
-        if (!c.Commit(size)) return false;
-        std::string_view text(data, size);
-        if (c.keyPending_) {
-            c.keyPending_ = false;
-            c.frames_[c.depth_ - 1].key = text;
-            return true;
-        }
-        if (!c.pending_.ops) return true;
-        return (c.pending_.ops->accepts & kAcceptString) ? c.pending_.ops->string(c.pending_.target, text, c)
-                                                         : c.TypeError("string");
-    }
-    bool visit_bin(const char*, std::uint32_t size) { return c.Commit(size) && Other("bin"); }
-    bool visit_ext(const char*, std::uint32_t size) { return c.Commit(size) && Other("ext"); }
-
-    bool start_array(std::uint32_t count) { return c.Open(count, false); }
-    bool start_array_item() {
-        Frame& frame = c.frames_[c.depth_ - 1];
-        c.pending_ = frame.ops ? frame.ops->item(frame.target, frame.index) : WireSink{};
-        return true;
-    }
-    bool end_array_item() {
-        ++c.frames_[c.depth_ - 1].index;
-        return true;
-    }
-    bool end_array() {
-        --c.depth_;
-        return true;
-    }
-
-    bool start_map(std::uint32_t count) { return c.Open(count, true); }
-    bool start_map_key() {
-        Frame& frame = c.frames_[c.depth_ - 1];
-        c.keyPending_ = frame.keyed;
-        c.pending_ = WireSink{};
-        return true;
-    }
-    bool end_map_key() { return true; }
-    bool start_map_value() {
-        Frame& frame = c.frames_[c.depth_ - 1];
-        c.pending_ = frame.keyed ? frame.ops->value(frame.target, frame.key) : WireSink{};
-        return true;
-    }
-    bool end_map_value() {
-        ++c.frames_[c.depth_ - 1].index;
-        return true;
-    }
-    bool end_map() {
-        --c.depth_;
-        return true;
-    }
-
-    void parse_error(std::size_t, std::size_t errorOffset) {
-        c.Fail("invalid MessagePack byte at offset " + std::to_string(errorOffset));
-    }
-    void insufficient_bytes(std::size_t, std::size_t) { c.Fail("unexpected end of data"); }
-    bool referenced() const { return false; }
-    void set_referenced(bool) {}
-
-    bool Other(const char* kind) {
-        if (c.keyPending_) return c.Fail("map key is not a string");
-        return c.pending_.ops ? c.TypeError(kind) : true;
-    }
-};
+}  // namespace
 
 bool WireDecodeContext::Run(std::span<const std::uint8_t> bytes, WireSink root) {
     depth_ = 0;
     pending_ = root;
     keyPending_ = false;
+    begin_ = bytes.data();
+    at_ = begin_;
+    end_ = begin_ + bytes.size();
     size_ = bytes.size();
     committed_ = 0;
+    budget_ = kBudgetFloor + kBudgetPerByte * size_;
+    spent_ = 0;
     failed_ = false;
     message_.clear();
-    if (!Commit(1)) {
-        return false;
-    }
-    Visitor visitor{*this};
     try {
-        std::size_t offset = 0;
-        const bool complete =
-            msgpack::parse(reinterpret_cast<const char*>(bytes.data()), bytes.size(), offset, visitor);
-        if (!complete && !failed_) {
-            Fail("unexpected end of data");
-        }
+        return Commit(1) && Value();
     } catch (const std::exception& error) {
-        Fail(error.what());
+        // Out of memory while building a record: the reply is not decoded.
+        return Fail(error.what());
     }
-    return !failed_;
+}
+
+// One value at at_, into pending_. Recursion is bounded: Open refuses nesting past kMaxDepth.
+bool WireDecodeContext::Value() {
+    const std::uint8_t* header = nullptr;
+    if (!Take(1, header)) return false;
+    const std::uint8_t tag = *header;
+    if (tag <= 0x7f) return Integer(false, tag);
+    if (tag >= 0xe0)
+        return Integer(true,
+                       static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int8_t>(tag))));
+    if (tag <= 0x8f) return Container(tag & 0x0fu, true);
+    if (tag <= 0x9f) return Container(tag & 0x0fu, false);
+    if (tag <= 0xbf) return Text(tag & 0x1fu);
+
+    std::uint32_t length = 0;
+    const std::uint8_t* bytes = nullptr;
+    switch (tag) {
+        case 0xc0: return Nil();
+        case 0xc2: return Boolean(false);
+        case 0xc3: return Boolean(true);
+        case 0xc4:
+        case 0xc5:
+        case 0xc6: return Length(std::size_t{1} << (tag - 0xc4), length) && Opaque(length, "bin");
+        case 0xc7:
+        case 0xc8:
+        case 0xc9:
+            // The type byte comes with the data.
+            return Length(std::size_t{1} << (tag - 0xc7), length) && Opaque(std::size_t{length} + 1, "ext");
+        case 0xca: return Take(4, bytes) && Other("float");
+        case 0xcb: return Take(8, bytes) && Other("float");
+        case 0xcc:
+        case 0xcd:
+        case 0xce:
+        case 0xcf: {
+            const std::size_t width = std::size_t{1} << (tag - 0xcc);
+            return Take(width, bytes) && Integer(false, BigEndian(bytes, width));
+        }
+        case 0xd0:
+        case 0xd1:
+        case 0xd2:
+        case 0xd3: {
+            const std::size_t width = std::size_t{1} << (tag - 0xd0);
+            if (!Take(width, bytes)) return false;
+            // Sign-extended from its width to 64 bits.
+            const unsigned shift = static_cast<unsigned>(64 - 8 * width);
+            const auto value = static_cast<std::int64_t>(BigEndian(bytes, width) << shift) >> shift;
+            return Integer(value < 0, static_cast<std::uint64_t>(value));
+        }
+        case 0xd4:
+        case 0xd5:
+        case 0xd6:
+        case 0xd7:
+        case 0xd8: {
+            return Opaque((std::size_t{1} << (tag - 0xd4)) + 1, "ext");
+        }
+        case 0xd9:
+        case 0xda:
+        case 0xdb: return Length(std::size_t{1} << (tag - 0xd9), length) && Text(length);
+        case 0xdc:
+        case 0xdd: return Length(std::size_t{2} << (tag - 0xdc), length) && Container(length, false);
+        case 0xde:
+        case 0xdf: return Length(std::size_t{2} << (tag - 0xde), length) && Container(length, true);
+        default:
+            return Fail("invalid MessagePack byte at offset " +
+                        std::to_string(static_cast<std::size_t>(header - begin_)));
+    }
+}
+
+bool WireDecodeContext::Container(std::uint32_t count, bool isMap) {
+    if (!Open(count, isMap)) return false;
+    const std::size_t level = depth_ - 1;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        Frame& frame = frames_[level];
+        frame.index = i;
+        if (!isMap) {
+            pending_ = frame.ops ? frame.ops->item(frame.target, i) : WireSink{};
+            if (!Value()) return false;
+            continue;
+        }
+        if (frame.keyed) {
+            if (!Key(frame)) return false;
+            if (!Spend(frame.ops->entryBytes + (frame.ops->storesKeys ? 2 * frame.key.size() : 0)))
+                return false;
+            pending_ = frame.ops->value(frame.target, frame.key, frame.hint);
+        } else {
+            pending_ = WireSink{};
+            if (!Value()) return false;  // the key, taken by nothing
+            pending_ = WireSink{};
+        }
+        if (!Value()) return false;
+    }
+    --depth_;
+    return true;
+}
+
+// The key of a keyed map. A short string, the common case, is read in line; anything else
+// goes through Value, which reads a longer one and refuses the rest.
+bool WireDecodeContext::Key(Frame& frame) {
+    keyPending_ = true;
+    pending_ = WireSink{};
+    if (at_ == end_ || (*at_ & 0xe0) != 0xa0) return Value();
+    const std::size_t size = *at_ & 0x1fu;
+    if (size >= static_cast<std::size_t>(end_ - at_)) return Value();
+    if (!Commit(size)) return false;
+    frame.key = std::string_view(reinterpret_cast<const char*>(at_ + 1), size);
+    at_ += 1 + size;
+    keyPending_ = false;
+    return true;
+}
+
+bool WireDecodeContext::Text(std::uint32_t size) {
+    const std::uint8_t* bytes = nullptr;
+    if (!Take(size, bytes) || !Commit(size)) return false;
+    const std::string_view text(reinterpret_cast<const char*>(bytes), size);
+    if (keyPending_) {
+        keyPending_ = false;
+        frames_[depth_ - 1].key = text;
+        return true;
+    }
+    if (!pending_.ops) return true;
+    return (pending_.ops->accepts & kAcceptString) ? pending_.ops->string(pending_.target, text, *this)
+                                                   : TypeError("string");
+}
+
+// Binary data, extensions: read past, and taken by no destination.
+bool WireDecodeContext::Opaque(std::size_t size, const char* kind) {
+    const std::uint8_t* bytes = nullptr;
+    return Take(size, bytes) && Commit(size) && Other(kind);
+}
+
+bool WireDecodeContext::Length(std::size_t width, std::uint32_t& length) {
+    const std::uint8_t* bytes = nullptr;
+    if (!Take(width, bytes)) return false;
+    length = static_cast<std::uint32_t>(BigEndian(bytes, width));
+    return true;
+}
+
+bool WireDecodeContext::Nil() {
+    if (keyPending_) return Fail("map key is not a string");
+    if (!pending_.ops) return true;
+    return (pending_.ops->accepts & kAcceptNil) ? pending_.ops->nil(pending_.target, *this)
+                                                : TypeError("nil");
+}
+
+bool WireDecodeContext::Boolean(bool value) {
+    if (keyPending_) return Fail("map key is not a string");
+    if (!pending_.ops) return true;
+    return (pending_.ops->accepts & kAcceptBool) ? pending_.ops->boolean(pending_.target, value, *this)
+                                                 : TypeError("bool");
+}
+
+bool WireDecodeContext::Other(const char* kind) {
+    if (keyPending_) return Fail("map key is not a string");
+    return pending_.ops ? TypeError(kind) : true;
 }
 
 bool WireDecodeContext::Push(void* target, const WireFrameOps* ops, bool keyed) {
     // Open() has checked the depth before asking the destination to open the container.
-    frames_[depth_] = Frame{target, ops, keyed, 0, {}};
+    frames_[depth_] = Frame{target, ops, keyed, 0, 0, {}};
     ++depth_;
     return true;
+}
+
+bool WireDecodeContext::OverBudget() {
+    return Fail("the decoded reply would take more than " + std::to_string(budget_) + " bytes");
 }
 
 bool WireDecodeContext::Fail(std::string_view what) {
@@ -159,15 +233,8 @@ bool WireDecodeContext::TypeError(const char* got) {
     return Fail(std::string("expected ") + pending_.ops->expected + ", got " + got);
 }
 
-// Every element still to come takes at least one byte (a map entry two), so the bytes
-// promised so far can never exceed the input; a count that breaks this is refused before
-// anything is sized by it.
-bool WireDecodeContext::Commit(std::uint64_t bytes) {
-    committed_ += bytes;
-    if (committed_ > size_) {
-        return Fail(committed_ == 1 ? "unexpected end of data" : "count larger than the remaining data");
-    }
-    return true;
+bool WireDecodeContext::Overcommitted() {
+    return Fail(committed_ == 1 ? "unexpected end of data" : "count larger than the remaining data");
 }
 
 bool WireDecodeContext::Open(std::uint32_t count, bool isMap) {

@@ -4,6 +4,8 @@
 #include "net/wire/WireRecord.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -51,13 +53,44 @@ struct Codec<bool> {
 
 template <>
 struct Codec<std::string> {
-    static bool String(void* target, std::string_view value, WireDecodeContext&) {
+    static bool String(void* target, std::string_view value, WireDecodeContext& context) {
+        if (!context.Spend(value.size())) return false;
         static_cast<std::string*>(target)->assign(value);
         return true;
     }
     static constexpr WireSinkOps ops{kAcceptString, nullptr, nullptr, nullptr,
                                      &String,       nullptr, nullptr, "string"};
 };
+
+// Keys are short: compared a word at a time in line, not through a library call; the
+// last word overlaps the one before rather than going byte by byte.
+template <class Word>
+Word LoadWord(const char* at) {
+    Word word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+inline bool SameKey(std::string_view a, std::string_view b) {
+    const std::size_t size = a.size();
+    if (size != b.size()) return false;
+    const char* x = a.data();
+    const char* y = b.data();
+    if (size >= 8) {
+        for (std::size_t i = 0; i + 8 < size; i += 8) {
+            if (LoadWord<std::uint64_t>(x + i) != LoadWord<std::uint64_t>(y + i)) return false;
+        }
+        return LoadWord<std::uint64_t>(x + size - 8) == LoadWord<std::uint64_t>(y + size - 8);
+    }
+    if (size >= 4) {
+        return LoadWord<std::uint32_t>(x) == LoadWord<std::uint32_t>(y) &&
+               LoadWord<std::uint32_t>(x + size - 4) == LoadWord<std::uint32_t>(y + size - 4);
+    }
+    for (std::size_t i = 0; i < size; ++i) {
+        if (x[i] != y[i]) return false;
+    }
+    return true;
+}
 
 // The "id" of a sub-request: a string (or nil) that is read and dropped.
 struct IdCodec {
@@ -82,7 +115,14 @@ struct Codec<std::optional<T>> {
         return Inner::ops.integer(&Engage(target), value, context);
     }
     static bool String(void* target, std::string_view value, WireDecodeContext& context) {
-        return Inner::ops.string(&Engage(target), value, context);
+        if constexpr (std::is_same_v<T, std::string>) {
+            // Built at its size at once rather than assigned into an empty string.
+            if (!context.Spend(value.size())) return false;
+            static_cast<std::optional<T>*>(target)->emplace(value);
+            return true;
+        } else {
+            return Inner::ops.string(&Engage(target), value, context);
+        }
     }
     static bool Array(void* target, std::uint32_t count, WireDecodeContext& context) {
         return Inner::ops.array(&Engage(target), count, context);
@@ -107,13 +147,16 @@ struct Codec<std::vector<T>> {
     static bool Array(void* target, std::uint32_t count, WireDecodeContext& context) {
         auto& list = *static_cast<std::vector<T>*>(target);
         list.clear();
-        list.reserve(std::min(count, WireDecodeContext::kMaxReserve));
+        // Paid for before it is reserved, so a count that would take too much memory fails
+        // before anything is allocated, and the list never grows past it.
+        if (!context.Spend(std::uint64_t{count} * sizeof(T))) return false;
+        list.reserve(count);
         return context.Push(target, &frame, false);
     }
     static WireSink Item(void* target, std::uint32_t) {
         return SinkOf(static_cast<std::vector<T>*>(target)->emplace_back());
     }
-    static constexpr WireFrameOps frame{&Item, nullptr};
+    static constexpr WireFrameOps frame{&Item, nullptr, 0, false};
     static constexpr WireSinkOps ops{kAcceptArray, nullptr, nullptr, nullptr,
                                      nullptr,      &Array,  nullptr, "array"};
 };
@@ -125,12 +168,16 @@ struct Codec<OrderedMap<V>> {
         return context.Push(target, &frame, true);
     }
     // A repeated key takes the later value and keeps its first position.
-    static WireSink Value(void* target, std::string_view key) {
+    static WireSink Value(void* target, std::string_view key, std::uint32_t&) {
         V& slot = (*static_cast<OrderedMap<V>*>(target))[key];
         slot = V{};
         return SinkOf(slot);
     }
-    static constexpr WireFrameOps frame{nullptr, &Value};
+    // An entry in the list, and a node of the index with its own copy of the key.
+    static constexpr std::size_t entryBytes = sizeof(typename OrderedMap<V>::Entry) +
+                                              sizeof(std::pair<const std::string, std::size_t>) +
+                                              4 * sizeof(void*);
+    static constexpr WireFrameOps frame{nullptr, &Value, entryBytes, true};
     static constexpr WireSinkOps ops{kAcceptMap, nullptr, nullptr, nullptr, nullptr, nullptr, &Map, "map"};
 };
 
@@ -138,32 +185,55 @@ template <MapRecord T>
 struct Codec<T> {
     static constexpr auto members = T::WireMembers();
 
+    static constexpr std::size_t count = std::tuple_size_v<decltype(members.entries)>;
+
     static bool Map(void* target, std::uint32_t, WireDecodeContext& context) {
         ResetMembers(*static_cast<T*>(target));
         return context.Push(target, &frame, true);
     }
-    // Keys are matched on their raw bytes; an unknown key's value is skipped whole, and a
-    // repeated key overwrites the earlier value.
-    static WireSink Value(void* target, std::string_view key) {
-        T& record = *static_cast<T*>(target);
-        WireSink sink;
-        std::apply([&](const auto&... entry) { (void)(Match(entry, record, key, sink) || ...); },
-                   members.entries);
-        return sink;
-    }
-    template <class E>
-    static bool Match(const E& entry, T& record, std::string_view key, WireSink& sink) {
-        if (entry.key != key) {
-            return false;
-        }
-        if constexpr (std::is_same_v<E, WireIdEntry>) {
-            sink = WireSink{nullptr, &IdCodec::ops};
+
+    // The members by key, in declaration order, each with the destination it gives.
+    struct Slot {
+        std::string_view key;
+        WireSink (*sink)(T& record);
+    };
+    template <std::size_t I>
+    static WireSink SinkAt(T& record) {
+        const auto& entry = std::get<I>(members.entries);
+        if constexpr (std::is_same_v<std::decay_t<decltype(entry)>, WireIdEntry>) {
+            return WireSink{nullptr, &IdCodec::ops};
         } else {
-            sink = SinkOf(record.*(entry.member));
+            return SinkOf(record.*(entry.member));
         }
+    }
+    template <std::size_t... I>
+    static constexpr std::array<Slot, count> MakeSlots(std::index_sequence<I...>) {
+        return {Slot{std::get<I>(members.entries).key, &SinkAt<I>}...};
+    }
+    static constexpr std::array<Slot, count> slots = MakeSlots(std::make_index_sequence<count>{});
+    static constexpr bool UniqueKeys() {
+        for (std::size_t i = 0; i < count; ++i)
+            for (std::size_t j = i + 1; j < count; ++j)
+                if (slots[i].key == slots[j].key) return false;
         return true;
     }
-    static constexpr WireFrameOps frame{nullptr, &Value};
+    static_assert(UniqueKeys(), "a record declares a key twice");
+
+    // Keys are matched on their raw bytes; an unknown key's value is skipped whole, and a
+    // repeated key overwrites the earlier value. The search starts after the member the
+    // last key matched.
+    static WireSink Value(void* target, std::string_view key, std::uint32_t& hint) {
+        std::size_t at = hint < count ? hint : 0;
+        for (std::size_t tried = 0; tried < count; ++tried) {
+            if (SameKey(slots[at].key, key)) {
+                hint = static_cast<std::uint32_t>(at + 1);
+                return slots[at].sink(*static_cast<T*>(target));
+            }
+            at = at + 1 == count ? 0 : at + 1;
+        }
+        return WireSink{};
+    }
+    static constexpr WireFrameOps frame{nullptr, &Value, 0, false};
     static constexpr WireSinkOps ops{kAcceptMap, nullptr, nullptr, nullptr, nullptr, nullptr, &Map, "map"};
 };
 
@@ -187,7 +257,7 @@ struct Codec<T> {
                ...);
         return sink;
     }
-    static constexpr WireFrameOps frame{&Item, nullptr};
+    static constexpr WireFrameOps frame{&Item, nullptr, 0, false};
     static constexpr WireSinkOps ops{kAcceptArray, nullptr, nullptr, nullptr,
                                      nullptr,      &Array,  nullptr, "array"};
 };
