@@ -43,7 +43,9 @@ std::uint64_t Quillane::Bench::AllocationCount() {
 
 #if defined(__SANITIZE_ADDRESS__)
 
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's own entry point (its header is not installed with gcc).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, std::size_t),
+                                                         void (*onFree)(const volatile void*));
 
 // The sanitizer owns the allocator; its hook sees every allocation, whatever the form.
 namespace {
