@@ -16,7 +16,6 @@ std::uint64_t BigEndian(const std::uint8_t* bytes, std::size_t width) {
 
 bool WireDecodeContext::Run(std::span<const std::uint8_t> bytes, WireSink root) {
     depth_ = 0;
-    pending_ = root;
     keyPending_ = false;
     begin_ = bytes.data();
     at_ = begin_;
@@ -28,48 +27,49 @@ bool WireDecodeContext::Run(std::span<const std::uint8_t> bytes, WireSink root) 
     failed_ = false;
     message_.clear();
     try {
-        return Commit(1) && Value();
+        return Commit(1) && Value(root);
     } catch (const std::exception& error) {
         // Out of memory while building a record: the reply is not decoded.
         return Fail(error.what());
     }
 }
 
-// One value at at_, into pending_. Recursion is bounded: Open refuses nesting past kMaxDepth.
-bool WireDecodeContext::Value() {
+// One value at at_, into sink. Recursion is bounded: Open refuses nesting past kMaxDepth.
+bool WireDecodeContext::Value(WireSink sink) {
     const std::uint8_t* header = nullptr;
     if (!Take(1, header)) return false;
     const std::uint8_t tag = *header;
-    if (tag <= 0x7f) return Integer(false, tag);
+    if (tag <= 0x7f) return Integer(false, tag, sink);
     if (tag >= 0xe0)
-        return Integer(true,
-                       static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int8_t>(tag))));
-    if (tag <= 0x8f) return Container(tag & 0x0fu, true);
-    if (tag <= 0x9f) return Container(tag & 0x0fu, false);
-    if (tag <= 0xbf) return Text(tag & 0x1fu);
+        return Integer(
+            true, static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int8_t>(tag))), sink);
+    if (tag <= 0x8f) return Container(tag & 0x0fu, true, sink);
+    if (tag <= 0x9f) return Container(tag & 0x0fu, false, sink);
+    if (tag <= 0xbf) return Text(tag & 0x1fu, sink);
 
     std::uint32_t length = 0;
     const std::uint8_t* bytes = nullptr;
     switch (tag) {
-        case 0xc0: return Nil();
-        case 0xc2: return Boolean(false);
-        case 0xc3: return Boolean(true);
+        case 0xc0: return Nil(sink);
+        case 0xc2: return Boolean(false, sink);
+        case 0xc3: return Boolean(true, sink);
         case 0xc4:
         case 0xc5:
-        case 0xc6: return Length(std::size_t{1} << (tag - 0xc4), length) && Opaque(length, "bin");
+        case 0xc6: return Length(std::size_t{1} << (tag - 0xc4), length) && Opaque(length, "bin", sink);
         case 0xc7:
         case 0xc8:
         case 0xc9:
             // The type byte comes with the data.
-            return Length(std::size_t{1} << (tag - 0xc7), length) && Opaque(std::size_t{length} + 1, "ext");
-        case 0xca: return Take(4, bytes) && Other("float");
-        case 0xcb: return Take(8, bytes) && Other("float");
+            return Length(std::size_t{1} << (tag - 0xc7), length) &&
+                   Opaque(std::size_t{length} + 1, "ext", sink);
+        case 0xca: return Take(4, bytes) && Other("float", sink);
+        case 0xcb: return Take(8, bytes) && Other("float", sink);
         case 0xcc:
         case 0xcd:
         case 0xce:
         case 0xcf: {
             const std::size_t width = std::size_t{1} << (tag - 0xcc);
-            return Take(width, bytes) && Integer(false, BigEndian(bytes, width));
+            return Take(width, bytes) && Integer(false, BigEndian(bytes, width), sink);
         }
         case 0xd0:
         case 0xd1:
@@ -80,50 +80,47 @@ bool WireDecodeContext::Value() {
             // Sign-extended from its width to 64 bits.
             const unsigned shift = static_cast<unsigned>(64 - 8 * width);
             const auto value = static_cast<std::int64_t>(BigEndian(bytes, width) << shift) >> shift;
-            return Integer(value < 0, static_cast<std::uint64_t>(value));
+            return Integer(value < 0, static_cast<std::uint64_t>(value), sink);
         }
         case 0xd4:
         case 0xd5:
         case 0xd6:
         case 0xd7:
         case 0xd8: {
-            return Opaque((std::size_t{1} << (tag - 0xd4)) + 1, "ext");
+            return Opaque((std::size_t{1} << (tag - 0xd4)) + 1, "ext", sink);
         }
         case 0xd9:
         case 0xda:
-        case 0xdb: return Length(std::size_t{1} << (tag - 0xd9), length) && Text(length);
+        case 0xdb: return Length(std::size_t{1} << (tag - 0xd9), length) && Text(length, sink);
         case 0xdc:
-        case 0xdd: return Length(std::size_t{2} << (tag - 0xdc), length) && Container(length, false);
+        case 0xdd: return Length(std::size_t{2} << (tag - 0xdc), length) && Container(length, false, sink);
         case 0xde:
-        case 0xdf: return Length(std::size_t{2} << (tag - 0xde), length) && Container(length, true);
+        case 0xdf: return Length(std::size_t{2} << (tag - 0xde), length) && Container(length, true, sink);
         default:
             return Fail("invalid MessagePack byte at offset " +
                         std::to_string(static_cast<std::size_t>(header - begin_)));
     }
 }
 
-bool WireDecodeContext::Container(std::uint32_t count, bool isMap) {
-    if (!Open(count, isMap)) return false;
+bool WireDecodeContext::Container(std::uint32_t count, bool isMap, WireSink sink) {
+    if (!Open(count, isMap, sink)) return false;
     const std::size_t level = depth_ - 1;
     for (std::uint32_t i = 0; i < count; ++i) {
         Frame& frame = frames_[level];
         frame.index = i;
         if (!isMap) {
-            pending_ = frame.ops ? frame.ops->item(frame.target, i) : WireSink{};
-            if (!Value()) return false;
+            if (!Value(frame.ops ? frame.ops->item(frame.target, i) : WireSink{})) return false;
             continue;
         }
         if (frame.keyed) {
             if (!Key(frame)) return false;
             if (!Spend(frame.ops->entryBytes + (frame.ops->storesKeys ? 2 * frame.key.size() : 0)))
                 return false;
-            pending_ = frame.ops->value(frame.target, frame.key, frame.hint);
+            if (!Value(frame.ops->value(frame.target, frame.key, frame.hint))) return false;
         } else {
-            pending_ = WireSink{};
-            if (!Value()) return false;  // the key, taken by nothing
-            pending_ = WireSink{};
+            // The key, then the value, both taken by nothing.
+            if (!Value(WireSink{}) || !Value(WireSink{})) return false;
         }
-        if (!Value()) return false;
     }
     --depth_;
     return true;
@@ -133,10 +130,9 @@ bool WireDecodeContext::Container(std::uint32_t count, bool isMap) {
 // goes through Value, which reads a longer one and refuses the rest.
 bool WireDecodeContext::Key(Frame& frame) {
     keyPending_ = true;
-    pending_ = WireSink{};
-    if (at_ == end_ || (*at_ & 0xe0) != 0xa0) return Value();
+    if (at_ == end_ || (*at_ & 0xe0) != 0xa0) return Value(WireSink{});
     const std::size_t size = *at_ & 0x1fu;
-    if (size >= static_cast<std::size_t>(end_ - at_)) return Value();
+    if (size >= static_cast<std::size_t>(end_ - at_)) return Value(WireSink{});
     if (!Commit(size)) return false;
     frame.key = std::string_view(reinterpret_cast<const char*>(at_ + 1), size);
     at_ += 1 + size;
@@ -144,7 +140,7 @@ bool WireDecodeContext::Key(Frame& frame) {
     return true;
 }
 
-bool WireDecodeContext::Text(std::uint32_t size) {
+bool WireDecodeContext::Text(std::uint32_t size, WireSink sink) {
     const std::uint8_t* bytes = nullptr;
     if (!Take(size, bytes) || !Commit(size)) return false;
     const std::string_view text(reinterpret_cast<const char*>(bytes), size);
@@ -153,15 +149,15 @@ bool WireDecodeContext::Text(std::uint32_t size) {
         frames_[depth_ - 1].key = text;
         return true;
     }
-    if (!pending_.ops) return true;
-    return (pending_.ops->accepts & kAcceptString) ? pending_.ops->string(pending_.target, text, *this)
-                                                   : TypeError("string");
+    if (!sink.ops) return true;
+    return (sink.ops->accepts & kAcceptString) ? sink.ops->string(sink.target, text, *this)
+                                               : TypeError("string", sink);
 }
 
 // Binary data, extensions: read past, and taken by no destination.
-bool WireDecodeContext::Opaque(std::size_t size, const char* kind) {
+bool WireDecodeContext::Opaque(std::size_t size, const char* kind, WireSink sink) {
     const std::uint8_t* bytes = nullptr;
-    return Take(size, bytes) && Commit(size) && Other(kind);
+    return Take(size, bytes) && Commit(size) && Other(kind, sink);
 }
 
 bool WireDecodeContext::Length(std::size_t width, std::uint32_t& length) {
@@ -171,23 +167,22 @@ bool WireDecodeContext::Length(std::size_t width, std::uint32_t& length) {
     return true;
 }
 
-bool WireDecodeContext::Nil() {
+bool WireDecodeContext::Nil(WireSink sink) {
     if (keyPending_) return Fail("map key is not a string");
-    if (!pending_.ops) return true;
-    return (pending_.ops->accepts & kAcceptNil) ? pending_.ops->nil(pending_.target, *this)
-                                                : TypeError("nil");
+    if (!sink.ops) return true;
+    return (sink.ops->accepts & kAcceptNil) ? sink.ops->nil(sink.target, *this) : TypeError("nil", sink);
 }
 
-bool WireDecodeContext::Boolean(bool value) {
+bool WireDecodeContext::Boolean(bool value, WireSink sink) {
     if (keyPending_) return Fail("map key is not a string");
-    if (!pending_.ops) return true;
-    return (pending_.ops->accepts & kAcceptBool) ? pending_.ops->boolean(pending_.target, value, *this)
-                                                 : TypeError("bool");
+    if (!sink.ops) return true;
+    return (sink.ops->accepts & kAcceptBool) ? sink.ops->boolean(sink.target, value, *this)
+                                             : TypeError("bool", sink);
 }
 
-bool WireDecodeContext::Other(const char* kind) {
+bool WireDecodeContext::Other(const char* kind, WireSink sink) {
     if (keyPending_) return Fail("map key is not a string");
-    return pending_.ops ? TypeError(kind) : true;
+    return sink.ops ? TypeError(kind, sink) : true;
 }
 
 bool WireDecodeContext::Push(void* target, const WireFrameOps* ops, bool keyed) {
@@ -229,15 +224,15 @@ bool WireDecodeContext::Fail(std::string_view what) {
     return false;
 }
 
-bool WireDecodeContext::TypeError(const char* got) {
-    return Fail(std::string("expected ") + pending_.ops->expected + ", got " + got);
+bool WireDecodeContext::TypeError(const char* got, WireSink sink) {
+    return Fail(std::string("expected ") + sink.ops->expected + ", got " + got);
 }
 
 bool WireDecodeContext::Overcommitted() {
     return Fail(committed_ == 1 ? "unexpected end of data" : "count larger than the remaining data");
 }
 
-bool WireDecodeContext::Open(std::uint32_t count, bool isMap) {
+bool WireDecodeContext::Open(std::uint32_t count, bool isMap, WireSink sink) {
     if (keyPending_) {
         return Fail("map key is not a string");
     }
@@ -247,32 +242,31 @@ bool WireDecodeContext::Open(std::uint32_t count, bool isMap) {
     if (!Commit(isMap ? 2 * static_cast<std::uint64_t>(count) : count)) {
         return false;
     }
-    if (!pending_.ops) {
+    if (!sink.ops) {
         return Push(nullptr, nullptr, false);
     }
-    if (!(pending_.ops->accepts & (isMap ? kAcceptMap : kAcceptArray))) {
-        return TypeError(isMap ? "map" : "array");
+    if (!(sink.ops->accepts & (isMap ? kAcceptMap : kAcceptArray))) {
+        return TypeError(isMap ? "map" : "array", sink);
     }
-    return isMap ? pending_.ops->map(pending_.target, count, *this)
-                 : pending_.ops->array(pending_.target, count, *this);
+    return isMap ? sink.ops->map(sink.target, count, *this) : sink.ops->array(sink.target, count, *this);
 }
 
-bool WireDecodeContext::Integer(bool negative, std::uint64_t bits) {
+bool WireDecodeContext::Integer(bool negative, std::uint64_t bits, WireSink sink) {
     if (keyPending_) {
         return Fail("map key is not a string");
     }
-    if (!pending_.ops) {
+    if (!sink.ops) {
         return true;
     }
-    if (!(pending_.ops->accepts & kAcceptInt)) {
-        return TypeError("integer");
+    if (!(sink.ops->accepts & kAcceptInt)) {
+        return TypeError("integer", sink);
     }
     const auto value = static_cast<std::int64_t>(bits);
     if (negative ? value < std::numeric_limits<std::int32_t>::min()
                  : bits > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
         return Fail("integer outside 32 bits");
     }
-    return pending_.ops->integer(pending_.target, static_cast<std::int32_t>(value), *this);
+    return sink.ops->integer(sink.target, static_cast<std::int32_t>(value), *this);
 }
 
 }  // namespace Quillane::Player::DramaApp

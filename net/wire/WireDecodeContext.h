@@ -92,11 +92,11 @@ private:
     };
 
     bool OverBudget();
-    bool Value();
-    bool Container(std::uint32_t count, bool isMap);
+    bool Value(WireSink sink);
+    bool Container(std::uint32_t count, bool isMap, WireSink sink);
     bool Key(Frame& frame);
-    bool Text(std::uint32_t size);
-    bool Opaque(std::size_t size, const char* kind);
+    bool Text(std::uint32_t size, WireSink sink);
+    bool Opaque(std::size_t size, const char* kind, WireSink sink);
     bool Take(std::size_t count, const std::uint8_t*& at) {
         if (count > static_cast<std::size_t>(end_ - at_)) return Fail("unexpected end of data");
         at = at_;
@@ -104,10 +104,10 @@ private:
         return true;
     }
     bool Length(std::size_t width, std::uint32_t& length);
-    bool Nil();
-    bool Boolean(bool value);
-    bool Other(const char* kind);
-    bool TypeError(const char* got);
+    bool Nil(WireSink sink);
+    bool Boolean(bool value, WireSink sink);
+    bool Other(const char* kind, WireSink sink);
+    bool TypeError(const char* got, WireSink sink);
     // Every element still to come takes at least one byte (a map entry two), so the bytes
     // promised so far can never exceed the input; a count that breaks this is refused
     // before anything is sized by it.
@@ -116,12 +116,11 @@ private:
         return committed_ <= size_ || Overcommitted();
     }
     bool Overcommitted();
-    bool Open(std::uint32_t count, bool isMap);
-    bool Integer(bool negative, std::uint64_t magnitudeOrBits);
+    bool Open(std::uint32_t count, bool isMap, WireSink sink);
+    bool Integer(bool negative, std::uint64_t magnitudeOrBits, WireSink sink);
 
     std::array<Frame, kMaxDepth> frames_{};
     std::size_t depth_ = 0;
-    WireSink pending_;
     bool keyPending_ = false;
     const std::uint8_t* begin_ = nullptr;
     const std::uint8_t* at_ = nullptr;
