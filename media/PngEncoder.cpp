@@ -41,8 +41,11 @@ bool WriteRows(png_structp png, png_infop info, PngSink* sink, png_uint_32 width
     png_set_write_fn(png, sink, Append, Flush);
     png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // Frame dumps write many large files: the quick end of zlib's levels.
+    // Frame dumps write many large files: the quick end of zlib's levels, and one cheap
+    // filter instead of trying all five on every row. "Up" suits pictures that change
+    // little from row to row, as drawn frames do.
     png_set_compression_level(png, Z_BEST_SPEED);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_write_info(png, info);
     png_write_image(png, rows);
     png_write_end(png, nullptr);

@@ -29,8 +29,9 @@ std::vector<std::uint8_t> ScreenToRgba8(std::span<const Host::Color> pixels) {
 
 void WriteScreenPng(const std::filesystem::path& path) {
     Host::Graphics& graphics = Host::Graphics::Require();
-    const std::vector<Host::Color> screen = graphics.ReadScreen();
-    PngEncoder::WriteFile(path, graphics.ScreenWidth(), graphics.ScreenHeight(), ScreenToRgba8(screen));
+    std::vector<std::uint8_t> rgba;
+    graphics.ReadScreenRgba8(rgba);
+    PngEncoder::WriteFile(path, graphics.ScreenWidth(), graphics.ScreenHeight(), rgba);
 }
 
 }  // namespace Quillane::Player

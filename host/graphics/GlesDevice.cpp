@@ -6,6 +6,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -318,15 +319,37 @@ void GlesDevice::Draw(const DrawCall& call) {
     glActiveTexture(GL_TEXTURE0);
 }
 
+bool GlesDevice::IsFloatTarget(DeviceTarget target) const {
+    const auto found = targetTextures_.find(target);
+    if (found == targetTextures_.end()) return false;
+    const auto format = textureFormats_.find(found->second);
+    return format != textureFormats_.end() && format->second == TextureFormat::RGBAHalf;
+}
+
+void GlesDevice::ReadPixels8(DeviceTarget target, int width, int height, std::span<std::uint8_t> out) {
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    if (out.size() < count) throw GraphicsError("read-back buffer too small");
+    if (IsFloatTarget(target)) {
+        readFloats_.resize(count);
+        ReadPixels(target, width, height, readFloats_);
+        for (std::size_t i = 0; i < count; ++i) {
+            const float value = readFloats_[i];
+            out[i] = !(value > 0.0f) ? 0
+                     : value >= 1.0f ? 255
+                                     : static_cast<std::uint8_t>(std::lround(value * 255.0f));
+        }
+        return;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+}
+
 void GlesDevice::ReadPixels(DeviceTarget target, int width, int height, std::span<float> out) {
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     if (out.size() < count) throw GraphicsError("read-back buffer too small");
+    const bool isFloat = IsFloatTarget(target);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
-    bool isFloat = false;
-    if (const auto found = targetTextures_.find(target); found != targetTextures_.end()) {
-        const auto format = textureFormats_.find(found->second);
-        isFloat = format != textureFormats_.end() && format->second == TextureFormat::RGBAHalf;
-    }
     if (isFloat) {
         glReadPixels(0, 0, width, height, GL_RGBA, GL_FLOAT, out.data());
     } else {

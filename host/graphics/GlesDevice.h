@@ -48,10 +48,12 @@ public:
     void Clear(Color color) override;
     void Draw(const DrawCall& call) override;
     void ReadPixels(DeviceTarget target, int width, int height, std::span<float> out) override;
+    void ReadPixels8(DeviceTarget target, int width, int height, std::span<std::uint8_t> out) override;
     void Finish() override;
     void Present() override { surface_->Swap(); }
 
 private:
+    bool IsFloatTarget(DeviceTarget target) const;
     struct Buffer {
         std::uint32_t vertexArray = 0;
         std::uint32_t vertices = 0;
@@ -67,6 +69,7 @@ private:
     std::unordered_map<DeviceTarget, DeviceTexture> targetTextures_;
     std::vector<Buffer> buffers_;
     std::vector<std::uint8_t> readScratch_;
+    std::vector<float> readFloats_;
     BlendState blend_;
     DeviceProgram program_ = 0;
 };

@@ -192,4 +192,10 @@ std::vector<Color> Graphics::ReadScreen() {
     return pixels;
 }
 
+void Graphics::ReadScreenRgba8(std::vector<std::uint8_t>& out) {
+    EnsureScreenBuffers();
+    out.resize(static_cast<std::size_t>(screenWidth_) * static_cast<std::size_t>(screenHeight_) * 4);
+    device_->ReadPixels8(screenOutput_ ? screenOutput_->Target() : 0, screenWidth_, screenHeight_, out);
+}
+
 }  // namespace Quillane::Host

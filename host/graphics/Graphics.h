@@ -64,6 +64,8 @@ public:
     void Render(Camera& camera);
     // What the screen shows, bottom row first.
     std::vector<Color> ReadScreen();
+    // The same as 8-bit RGBA (see GraphicsDevice::ReadPixels8), into out, resized to fit.
+    void ReadScreenRgba8(std::vector<std::uint8_t>& out);
 
     // The renderers the last camera drew, in drawing order.
     const std::vector<SpriteRenderer*>& LastDrawOrder() const { return sceneRenderer_.LastOrder(); }

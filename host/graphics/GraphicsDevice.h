@@ -86,6 +86,9 @@ public:
 
     // Reads the target's pixels, bottom row first: 4 floats per pixel in out.
     virtual void ReadPixels(DeviceTarget target, int width, int height, std::span<float> out) = 0;
+    // The same as 8-bit RGBA, 4 bytes per pixel: each channel clamped to 0..1 and rounded
+    // to the nearest of 255 steps, NaN as 0. An 8-bit target reads as it is stored.
+    virtual void ReadPixels8(DeviceTarget target, int width, int height, std::span<std::uint8_t> out) = 0;
     virtual void Finish() = 0;
     // Shows the window's frame; nothing without a window.
     virtual void Present() = 0;

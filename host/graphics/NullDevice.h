@@ -33,6 +33,7 @@ public:
     void Clear(Color) override {}
     void Draw(const DrawCall&) override { ++drawCount_; }
     void ReadPixels(DeviceTarget, int, int, std::span<float> out) override;
+    void ReadPixels8(DeviceTarget, int, int, std::span<std::uint8_t> out) override;
     void Finish() override {}
     void Present() override {}
 

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace Quillane::Host::Testing {
 namespace {
@@ -161,6 +163,35 @@ TEST_F(PixelTest, RenderTextureReadBackGivesEightBitSteps) {
     ASSERT_EQ(texels.size(), 2u);
     ExpectColor(texels[0], {7 / 255.0f, 9 / 255.0f, 11 / 255.0f, 13 / 255.0f}, 0.1f / 255.0f, "texel 0");
     EXPECT_FLOAT_EQ(texels[1].r, 1.0f);
+}
+
+// Frames are written from the 8-bit read-back: it must give the bytes the float one gives
+// once rounded, for 8-bit and half-float targets alike, and for the screen.
+TEST_F(PixelTest, EightBitReadBackIsTheFloatOneRounded) {
+    const auto rounded = [](const std::vector<float>& values) {
+        std::vector<std::uint8_t> bytes;
+        for (float v : values)
+            bytes.push_back(static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)));
+        return bytes;
+    };
+    for (TextureFormat format : {TextureFormat::RGBA8, TextureFormat::RGBAHalf}) {
+        Camera& camera = MakeCamera(32, format);
+        camera.SetBackgroundColor({0.5f, 0.25f, 1, 0.75f});
+        MakeFlat("flat", 16, 16, 0, 10, 20, {0.1f, 0.9f, 0.33f, 1});
+        camera.Render();
+        const RenderTexture& target = *camera.TargetTexture();
+        std::vector<float> floats(static_cast<std::size_t>(target.Width() * target.Height() * 4));
+        G().Device().ReadPixels(target.Target(), target.Width(), target.Height(), floats);
+        std::vector<std::uint8_t> bytes(floats.size());
+        G().Device().ReadPixels8(target.Target(), target.Width(), target.Height(), bytes);
+        EXPECT_EQ(bytes, rounded(floats)) << (format == TextureFormat::RGBA8 ? "8-bit" : "half-float");
+    }
+    G().RenderFrame();
+    std::vector<float> floats;
+    for (const Color& c : G().ReadScreen()) floats.insert(floats.end(), {c.r, c.g, c.b, c.a});
+    std::vector<std::uint8_t> screen;
+    G().ReadScreenRgba8(screen);
+    EXPECT_EQ(screen, rounded(floats)) << "screen";
 }
 
 TEST_F(PixelTest, ScreenCamerasDrawByDepthAndShowOnTheScreen) {
