@@ -297,6 +297,48 @@ TEST_F(PlayerProgramTest, FramesGoIntoAFolderEveryKthFrame) {
     EXPECT_EQ(last->height, 160);
 }
 
+// Reaching the lamp at the top, the scene fades through dusk purple (0.4, 0.15, 0.3) into
+// the beacon's picture: one frame in the middle is the colour alone, and the frames a
+// third of a second before and after it show the scenes around it.
+TEST_F(PlayerProgramTest, FramesShowTheSceneTransitionToTheTop) {
+    const fs::path frames = dir.Path() / "frames";
+    const ProgramRun run = PlayWith(DEMO_STORY_DIR, TestFile("demo.script"),
+                                    "--size 90x160 --frames '" + frames.string() + "' --frame-every 1");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<fs::path> paths;
+    for (const auto& entry : fs::directory_iterator(frames)) paths.push_back(entry.path());
+    std::sort(paths.begin(), paths.end());
+    const std::array<int, 3> dusk{102, 38, 77};
+    const auto isDusk = [&](const Player::DecodedPicture& frame) {
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x) {
+                const std::array<int, 3> p = Pixel(frame, x, y);
+                for (int i = 0; i < 3; ++i)
+                    if (std::abs(p[i] - dusk[i]) > 12) return false;
+            }
+        return true;
+    };
+    const auto meanDifference = [](const Player::DecodedPicture& a, const Player::DecodedPicture& b) {
+        double sum = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i) sum += std::abs(a.pixels[i] - b.pixels[i]);
+        return sum / static_cast<double>(a.pixels.size());
+    };
+    std::size_t middle = 0;
+    for (std::size_t i = 10; i + 10 < paths.size() && !middle; ++i) {
+        const auto frame = ReadPng(paths[i]);
+        ASSERT_TRUE(frame);
+        if (isDusk(*frame)) middle = i;
+    }
+    ASSERT_NE(middle, 0u) << "no frame shows the transition's colour";
+    const auto before = ReadPng(paths[middle - 10]);
+    const auto during = ReadPng(paths[middle]);
+    const auto after = ReadPng(paths[middle + 10]);
+    ASSERT_TRUE(before && during && after);
+    EXPECT_GT(meanDifference(*before, *during), 20);
+    EXPECT_GT(meanDifference(*after, *during), 10);
+    EXPECT_GT(meanDifference(*before, *after), 10);
+}
+
 TEST_F(PlayerProgramTest, AStoryInAZipArchivePlays) {
     const fs::path archivePath = dir.Path() / "demo.zip";
     int error = 0;

@@ -12,9 +12,12 @@
 #include "resources/providers/FileResProvider.h"
 #include "resources/providers/ResProviders.h"
 #include "scene/ImageNode.h"
+#include "scene/ImageScrollNode.h"
 #include "scene/Scene2DData.h"
 #include "scene/Scene2DDataLoader.h"
 #include "scene/SceneRecords.h"
+#include "scene/TextNode.h"
+#include "scene/TransformNode.h"
 #include "tests/scene/SceneFixture.h"
 
 namespace Quillane::Player {
@@ -53,8 +56,10 @@ TEST(DemoSceneDataTest, PackedFileHoldsTheCanvasLayersAndImages) {
         float w, h;
     };
     const Want wants[] = {{"harbour", "harbour.png", "background", 720, 1280},
-                          {"mira", "mira.png", "characters", 240, 480}};
-    ASSERT_EQ(data->descriptions.size(), std::size(wants));
+                          {"mira", "mira.png", "characters", 240, 480},
+                          {"clouds", "clouds.png", "background", 720, 380}};
+    // The pictures, then the sign.
+    ASSERT_EQ(data->descriptions.size(), std::size(wants) + 1);
     for (std::size_t i = 0; i < std::size(wants); ++i) {
         const auto* image = dynamic_cast<const ImageNode::Description*>(data->descriptions[i].get());
         ASSERT_NE(image, nullptr) << wants[i].id;
@@ -66,6 +71,17 @@ TEST(DemoSceneDataTest, PackedFileHoldsTheCanvasLayersAndImages) {
         EXPECT_EQ(image->blendMode, BlendMode::Normal) << wants[i].id;
         EXPECT_EQ(image->a, 1.0f) << wants[i].id;
     }
+    const auto* clouds = dynamic_cast<const ImageScrollNode::Description*>(data->descriptions[2].get());
+    ASSERT_NE(clouds, nullptr);
+    EXPECT_EQ(clouds->speedx, 0.05f);
+    EXPECT_EQ(clouds->scalex, 2.0f);
+    const auto* sign = dynamic_cast<const TransformNode::Description*>(data->descriptions[3].get());
+    ASSERT_NE(sign, nullptr);
+    ASSERT_EQ(sign->children.size(), 1u);
+    const auto* text = dynamic_cast<const TextNode::Description*>(sign->children.front().get());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->variable, "lamps");
+    EXPECT_EQ(text->layer, "characters");
 }
 
 // A quarter-size portrait screen (180 × 320) on the headless GL device: one screen
@@ -122,6 +138,41 @@ TEST_F(DemoScenePixelTest, MiraDrawsHerPictureAtHerPlace) {
     ExpectNear(At(90, 162), ground, "above her");
     // Her left boot (#264653), near her bottom edge.
     ExpectNear(At(82, 50), {0x26, 0x46, 0x53}, "left boot");
+}
+
+TEST_F(DemoScenePixelTest, TheSignShowsItsVariableInLightLettersAtTheTop) {
+    host.CreateObject("TextKind").AddComponent<TextNode>();
+    std::vector<std::string> warnings;
+    const auto data = ReadDemoScene(warnings);
+    ASSERT_NE(data, nullptr);
+    Scene2D::SetCanvasSize(data->width, data->height);
+    Scene2D::SetLayerDescriptions(data->layers);
+    Scene2D::SetDescriptions(data->descriptions, nullptr);
+    const CommandList commands{Add("s", "sign")};
+    scene->PrepareObjects(commands, &resources);
+    resources.Load([] {});
+    Begin(commands);
+    ASSERT_NE(Build("s", "sign"), nullptr);
+    SetVars("s", {{"lamps", "The lamps are lit"}});
+    // The text mesh follows its text at the frame's end.
+    host.RunFrame();
+    graphics->RenderFrame();
+    screen = graphics->ReadScreen();
+    // Canvas (360, 1180) is screen (90, 295): light yellow letters on the empty screen,
+    // in rows around it, as many left of its middle as right of it.
+    int left = 0, right = 0, elsewhere = 0;
+    for (int y = 0; y < 320; ++y)
+        for (int x = 0; x < 180; ++x) {
+            if (At(x, y)[0] < 128 || At(x, y)[1] < 100) continue;
+            if (y < 280 || y > 310)
+                ++elsewhere;
+            else
+                (x < 90 ? left : right) += 1;
+        }
+    EXPECT_GT(left, 20);
+    EXPECT_GT(right, 20);
+    EXPECT_NEAR(left, right, (left + right) / 4);
+    EXPECT_EQ(elsewhere, 0);
 }
 
 }  // namespace
