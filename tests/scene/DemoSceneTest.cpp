@@ -18,6 +18,9 @@
 #include "scene/SceneRecords.h"
 #include "scene/TextNode.h"
 #include "scene/TransformNode.h"
+#include "scene/dragonbones/DragonbonesNode.h"
+#include "scene/dragonbones/DragonbonesVariantsNode.h"
+#include "scene/spine/SpineNode.h"
 #include "tests/scene/SceneFixture.h"
 
 namespace Quillane::Player {
@@ -58,8 +61,8 @@ TEST(DemoSceneDataTest, PackedFileHoldsTheCanvasLayersAndImages) {
     const Want wants[] = {{"harbour", "harbour.png", "background", 720, 1280},
                           {"mira", "mira.png", "characters", 240, 480},
                           {"clouds", "clouds.png", "background", 720, 380}};
-    // The pictures, then the sign.
-    ASSERT_EQ(data->descriptions.size(), std::size(wants) + 1);
+    // The pictures, then the sign and the two skeleton characters.
+    ASSERT_EQ(data->descriptions.size(), std::size(wants) + 3);
     for (std::size_t i = 0; i < std::size(wants); ++i) {
         const auto* image = dynamic_cast<const ImageNode::Description*>(data->descriptions[i].get());
         ASSERT_NE(image, nullptr) << wants[i].id;
@@ -106,6 +109,33 @@ protected:
 
     std::vector<Host::Color> screen;
 };
+
+TEST(DemoSceneDataTest, PackedFileHoldsTheSkeletonCharacters) {
+    std::vector<std::string> warnings;
+    const auto data = ReadDemoScene(warnings);
+    ASSERT_NE(data, nullptr);
+    ASSERT_EQ(data->descriptions.size(), 6u);
+    const auto* lamplighter = dynamic_cast<const TransformNode::Description*>(data->descriptions[4].get());
+    const auto* keeper = dynamic_cast<const TransformNode::Description*>(data->descriptions[5].get());
+    ASSERT_TRUE(lamplighter && keeper);
+    ASSERT_EQ(lamplighter->children.size(), 2u);
+    const auto* body = dynamic_cast<const DragonbonesNode::Description*>(lamplighter->children[0].get());
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->path, "lamplighter_ske.json");
+    ASSERT_EQ(body->interaction.size(), 1u);
+    EXPECT_EQ(body->interaction[0]->bone, "lamp");
+    const auto* lamp =
+        dynamic_cast<const DragonbonesVariantsNode::Description*>(lamplighter->children[1].get());
+    ASSERT_TRUE(lamp && lamp->slots.Find("lamp"));
+    const auto* lit = lamp->slots.Find("lamp")->Find("lamp_lit");
+    ASSERT_TRUE(lit && *lit);
+    EXPECT_TRUE((*lit)->Check({{"lamp", "lit"}}));
+    EXPECT_FALSE((*lit)->Check({}));
+    ASSERT_EQ(keeper->children.size(), 1u);
+    const auto* spine = dynamic_cast<const SpineNode::Description*>(keeper->children[0].get());
+    ASSERT_TRUE(spine);
+    EXPECT_EQ(spine->atlasPath, "keeper.atlas");
+}
 
 TEST_F(DemoScenePixelTest, MiraDrawsHerPictureAtHerPlace) {
     std::vector<std::string> warnings;

@@ -25,6 +25,12 @@
 #include "scene/TransformNode.h"
 #include "scene/VariantsNode.h"
 #include "scene/VideoNode.h"
+#include "scene/dragonbones/DragonbonesAnchorNode.h"
+#include "scene/dragonbones/DragonbonesNode.h"
+#include "scene/dragonbones/DragonbonesSkinNode.h"
+#include "scene/dragonbones/DragonbonesTagsNode.h"
+#include "scene/dragonbones/DragonbonesVariantsNode.h"
+#include "scene/spine/SpineNode.h"
 
 namespace Quillane::Tools {
 namespace {
@@ -83,6 +89,13 @@ PlayerSession::PlayerSession(StorySource story, const std::filesystem::path& sto
     kinds.AddComponent<Player::Scene2DNodes::TextNode>();
     kinds.AddComponent<Player::Scene2DNodes::Legacy::BreathNode>();
     kinds.AddComponent<Player::Scene2DNodes::Legacy::CameraAlphaNode>();
+    kinds.AddComponent<Player::Scene2DNodes::DragonbonesNode>();
+    kinds.AddComponent<Player::Scene2DNodes::DragonbonesSkinNode>();
+    kinds.AddComponent<Player::Scene2DNodes::DragonbonesAnchorNode>();
+    kinds.AddComponent<Player::Scene2DNodes::DragonbonesVariantsNode>();
+    kinds.AddComponent<Player::Scene2DNodes::Legacy::DragonbonesTagsNode>();
+    kinds.AddComponent<Player::Scene2DNodes::SpineNode>();
+    kinds.AddComponent<Player::Scene2DNodes::SpineSkinNode>();
     // Videos through our own decoder: the same pixels headless as in a window, and no
     // library chatter on the error stream the transcript keeps. Without a back end the
     // video node shows nothing; the story still plays.
