@@ -66,6 +66,7 @@ void UiInputRouter::TypeText(std::string_view utf8) {
 }
 
 void UiInputRouter::Route(const Input& input) {
+    if (!enabled_) return;
     const Vector2 screen{input.PointerX(), input.PointerY()};
     auto toCanvas = [&](UiControl& control) {
         for (const Canvas* canvas : canvases_) {

@@ -38,6 +38,10 @@ public:
     UiControl* Focused() const { return focused_.Get(); }
     void SetFocus(UiControl* control);
 
+    // While disabled the pointer reaches no widget (a tap meant for the story alone).
+    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    bool Enabled() const { return enabled_; }
+
     // One frame of pointer handling from input.
     void Route(const Input& input);
 
@@ -49,7 +53,7 @@ private:
     Handle<UiControl> focused_;
     Host* host_ = nullptr;
     Host::ServiceId service_ = 0;
-    std::string typed_;
+    bool enabled_ = true;
 };
 
 }  // namespace Quillane::Host

@@ -252,7 +252,8 @@ void ExpectNear(std::array<int, 3> got, std::array<int, 3> want, const char* wha
 
 // Three seconds into the demo, headless on a half-size screen (one pixel is two canvas
 // units): the harbour fills the screen and Mira has walked in to her place, canvas
-// (240, 160) to (480, 640).
+// (240, 160) to (480, 640). The story screen's text box covers the bottom 172 pixels, so
+// the sea is seen just above it.
 TEST_F(PlayerProgramTest, AScreenshotShowsTheHarbourAndMira) {
     const fs::path shot = dir.Path() / "shot.png";
     const ProgramRun run =
@@ -266,10 +267,40 @@ TEST_F(PlayerProgramTest, AScreenshotShowsTheHarbourAndMira) {
     ASSERT_EQ(screen->height, 640);
 
     ExpectNear(Pixel(*screen, 40, 580), Pixel(*harbour, 80, 1160), "sky");
-    ExpectNear(Pixel(*screen, 40, 150), Pixel(*harbour, 80, 300), "sea");
+    ExpectNear(Pixel(*screen, 40, 203), Pixel(*harbour, 80, 406), "sea");
     // Her coat, canvas (360, 376): picture pixel (120, 216).
     ExpectNear(Pixel(*screen, 180, 188), Pixel(*mira, 120, 216), "coat");
     ExpectNear(Pixel(*mira, 120, 216), {0x2a, 0x9d, 0x8f}, "coat in the picture");
+}
+
+// The story screen is drawn over the scene: the text box, a little see-through, with the
+// current line in light letters, and the scene around it as it is.
+TEST_F(PlayerProgramTest, AScreenshotShowsTheTextBoxOverTheScene) {
+    const fs::path shot = dir.Path() / "shot.png";
+    const ProgramRun run =
+        Play(DEMO_STORY_DIR, "wait 3\n", "--transcript --size 360x640 --screenshot '" + shot.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "TEXT Mira: The lighthouse lamp has gone dark again, Sam.\n");
+    const auto screen = ReadPng(shot);
+    const auto harbour = ReadPng(fs::path(DEMO_STORY_DIR) / "harbour.png");
+    ASSERT_TRUE(screen && harbour);
+    // Behind the box's empty right part the sea is darkened, not hidden.
+    const auto boxed = Pixel(*screen, 330, 60);
+    const auto sea = Pixel(*harbour, 660, 120);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_LT(boxed[i], sea[i] * 0.6 + 10) << "channel " << i;
+        EXPECT_GT(boxed[i], sea[i] * 0.25) << "channel " << i;
+    }
+    // The line's letters near the box's top left.
+    int light = 0;
+    for (int y = 100; y < 160; ++y)
+        for (int x = 20; x < 300; ++x) {
+            const auto p = Pixel(*screen, x, y);
+            light += p[0] > 200 && p[1] > 200 && p[2] > 200 ? 1 : 0;
+        }
+    EXPECT_GT(light, 150);
+    // Above the box, the scene: the sky as the picture has it.
+    ExpectNear(Pixel(*screen, 40, 580), Pixel(*harbour, 80, 1160), "sky");
 }
 
 // A headless run writes every tenth frame, numbered by the frame: 0, 10, 20, ... with

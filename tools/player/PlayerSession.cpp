@@ -5,6 +5,7 @@
 #include "host/audio/AudioSystem.h"
 #include "host/audio/WavCaptureOutput.h"
 #include "host/graphics/NullDevice.h"
+#include "host/ui/UiInputRouter.h"
 #include "media/NativeVideoPlayer.h"
 #include "resources/providers/ResProviders.h"
 #include "runtime/Audio.h"
@@ -12,6 +13,7 @@
 #include "runtime/Experimental.h"
 #include "runtime/General.h"
 #include "runtime/PlayerSettings.h"
+#include "runtime/UiHitTest.h"
 #include "scene/AnchorNode.h"
 #include "scene/AnimationNode.h"
 #include "scene/BreathNode.h"
@@ -31,6 +33,10 @@
 #include "scene/dragonbones/DragonbonesTagsNode.h"
 #include "scene/dragonbones/DragonbonesVariantsNode.h"
 #include "scene/spine/SpineNode.h"
+#include "ui/BacklogUI.h"
+#include "ui/DefaultTexts.h"
+#include "ui/GameUI.h"
+#include "ui/GameUIListener.h"
 
 namespace Quillane::Tools {
 namespace {
@@ -60,11 +66,13 @@ PlayerSession::PlayerSession(StorySource story, const std::filesystem::path& sto
         &Host::Graphics::Install(context_.Get(), std::move(screen.device), screenWidth_, screenHeight_);
     host_.GetInput().SetScreenSize(screenWidth_, screenHeight_);
     host_.SetInputSource([this](Host::Input& input) {
+        Host::UiInputRouter::Current().SetEnabled(false);
         if (tapsPending_ > 0) {
             --tapsPending_;
             input.PressPrimary(static_cast<float>(screenWidth_) / 2.0f,
                                static_cast<float>(screenHeight_) / 2.0f);
         } else if (tapAt_) {
+            Host::UiInputRouter::Current().SetEnabled(clicksReachScreen_);
             input.PressPrimary(tapAt_->x, tapAt_->y);
             tapAt_.reset();
             input.ReleasePrimary();
@@ -115,12 +123,44 @@ PlayerSession::PlayerSession(StorySource story, const std::filesystem::path& sto
     };
     handlers_.onPause = [this](bool paused) { view_.Notice(paused ? "paused" : "playing"); };
     handlers_.onPurchaseRefused = [this](std::string_view message) { view_.Notice(message); };
-    Player::Content::SetGameUi(&ui_);
     Player::Content::SetListener(&handlers_);
+    if (!graphics_->Device().DrawsPixels()) {
+        Player::Content::SetGameUi(&ui_);
+        return;
+    }
+    // Runs that draw show the story screen over the scene, in the default texts.
+    Player::UI::DefaultTexts::Install();
+    screen_ = &Player::UI::GameUI::Create();
+    screenListener_ = std::make_unique<PlayerUiListener>(handlers_, [this] { return BacklogText(); });
+    Player::UI::GameUIListener::Set(screenListener_.get());
+    tee_ = std::make_unique<StoryScreenTee>(ui_, *screen_);
+    Player::Content::SetGameUi(tee_.get());
+    clicksReachScreen_ = graphics_->Device().HasWindow();
+    if (!clicksReachScreen_) Player::UiHitTest::Install(nullptr);
+}
+
+void PlayerSession::OpenBacklog() {
+    if (screen_) screen_->OnBacklog();
+}
+
+bool PlayerSession::CloseTopWindow() {
+    if (screen_ && screen_->_backlog && screen_->_backlog->Object().ActiveSelf()) {
+        screen_->_backlog->Show(false);
+        return true;
+    }
+    if (const PlayerGameUi::Window* window = ui_.TopWindow()) {
+        if (window->yesNo)
+            ui_.Answer(false);
+        else
+            ui_.CloseMessage();
+        return true;
+    }
+    return false;
 }
 
 PlayerSession::~PlayerSession() {
     Player::Content::SetGameUi(nullptr);
+    Player::UI::GameUIListener::Set(nullptr);
     Player::Content::SetListener(nullptr);
     Player::ResProviders::Reset();
 }

@@ -20,7 +20,9 @@
 #include "runtime/QTE.h"
 #include "tools/player/CountAnnouncer.h"
 #include "tools/player/PlayerGameUi.h"
+#include "tools/player/PlayerUiListener.h"
 #include "tools/player/PlayerView.h"
+#include "tools/player/StoryScreenTee.h"
 #include "tools/player/StorySource.h"
 
 namespace Quillane::Tools {
@@ -72,6 +74,13 @@ public:
     Host::Host& GetHost() { return host_; }
     Host::Graphics& GetGraphics() { return *graphics_; }
     PlayerGameUi& Ui() { return ui_; }
+    // The drawn story screen, in runs that draw; nullptr otherwise.
+    Player::UI::GameUI* Screen() const { return screen_; }
+    // Opens the drawn backlog (nothing without a drawn screen).
+    void OpenBacklog();
+    // Escape: the drawn backlog, else the top window (a question answers no); false when
+    // nothing was open.
+    bool CloseTopWindow();
     Player::Content& GetContent() { return *content_; }
     std::string BacklogText() const;
     // From the next frame on, the sound goes into a WAV file; false when it can not be made.
@@ -91,6 +100,12 @@ private:
     Player::DramaApp::GameUIHandlers handlers_;
     Player::DramaApp::StoryStarter starter_;
     PlayerGameUi ui_;
+    Player::UI::GameUI* screen_ = nullptr;
+    std::unique_ptr<StoryScreenTee> tee_;
+    std::unique_ptr<PlayerUiListener> screenListener_;
+    // Only a window's clicks reach the drawn widgets; scripted and key taps go to the
+    // story as they always did.
+    bool clicksReachScreen_ = false;
     Player::Content* content_ = nullptr;
     Player::QTE* qte_ = nullptr;
     std::shared_ptr<CountAnnouncer> announcer_;

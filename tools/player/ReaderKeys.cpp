@@ -35,7 +35,10 @@ KeyResult HandleReaderKey(char key, PlayerSession& session, ConsoleView& view) {
         case 'p':
         case 'P': session.GetContent().Pause(); return KeyResult::Go;
         case 'b':
-        case 'B': view.Backlog(session.BacklogText()); return KeyResult::Go;
+        case 'B':
+            view.Backlog(session.BacklogText());
+            session.OpenBacklog();
+            return KeyResult::Go;
         default:
             if (key >= '1' && key <= '9') ui.Choose(static_cast<std::size_t>(key - '0'));
             return KeyResult::Go;

@@ -54,6 +54,10 @@ int RunWindow(PlayerSession& session, ConsoleView& view, std::ostream& out,
                 TapAtClick(session, event.button);
                 continue;
             }
+            // Escape closes what is open on the story screen before it leaves.
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat &&
+                session.CloseTopWindow())
+                continue;
             const auto key = KeyOf(event);
             if (key && HandleReaderKey(*key, session, view) == KeyResult::Quit) {
                 session.SaveAndLeave();
