@@ -16,8 +16,12 @@ int HexDigit(char c) {
     return -1;
 }
 
+// Open tags of each kind, nested at most this deep (a deeper one is drawn as text), kept
+// on the stack so a label laid out every frame allocates nothing here.
+constexpr int MaxDepth = 16;
+
 struct Stacks {
-    std::array<std::vector<TextStyle>, KindCount> open;
+    std::array<std::array<TextStyle, MaxDepth>, KindCount> open;
 };
 
 }  // namespace
@@ -86,37 +90,32 @@ void RichText::Parse(std::string_view text, const TextStyle& base, bool rich, st
             if (kind < 0 || depth[kind] == 0) {
                 known = false;
             } else {
-                --depth[kind];
-                const TextStyle before = stacks.open[kind].back();
-                stacks.open[kind].pop_back();
+                const TextStyle before = stacks.open[kind][static_cast<std::size_t>(--depth[kind])];
                 if (kind == Bold) style.bold = before.bold;
                 if (kind == Italic) style.italic = before.italic;
                 if (kind == Size) style.size = before.size;
                 if (kind == Colour) style.color = before.color;
             }
-        } else if (tag == "b" || tag == "i") {
+        } else if ((tag == "b" || tag == "i") && depth[tag == "b" ? Bold : Italic] < MaxDepth) {
             const int kind = tag == "b" ? Bold : Italic;
-            stacks.open[kind].push_back(style);
-            ++depth[kind];
+            stacks.open[kind][static_cast<std::size_t>(depth[kind]++)] = style;
             (kind == Bold ? style.bold : style.italic) = true;
-        } else if (tag.starts_with("size=")) {
+        } else if (tag.starts_with("size=") && depth[Size] < MaxDepth) {
             const std::string_view value = tag.substr(5);
             float size = 0;
             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
             if (error != std::errc() || end != value.data() + value.size() || !(size > 0)) {
                 known = false;
             } else {
-                stacks.open[Size].push_back(style);
-                ++depth[Size];
+                stacks.open[Size][static_cast<std::size_t>(depth[Size]++)] = style;
                 style.size = size;
             }
-        } else if (tag.starts_with("color=")) {
+        } else if (tag.starts_with("color=") && depth[Colour] < MaxDepth) {
             const std::optional<Color> color = ParseColor(tag.substr(6));
             if (!color) {
                 known = false;
             } else {
-                stacks.open[Colour].push_back(style);
-                ++depth[Colour];
+                stacks.open[Colour][static_cast<std::size_t>(depth[Colour]++)] = style;
                 style.color = *color;
             }
         } else {
