@@ -109,6 +109,9 @@ GlesDevice::~GlesDevice() {
         glDeleteBuffers(1, &buffer.vertices);
         glDeleteBuffers(1, &buffer.indices);
     }
+    for (const GLuint name : uniformBuffers_) {
+        if (name != 0) glDeleteBuffers(1, &name);
+    }
 }
 
 std::shared_ptr<GlesDevice> GlesDevice::CreateHeadless() {
@@ -271,6 +274,36 @@ void GlesDevice::DestroyBuffer(DeviceBuffer id) {
     buffer = Buffer{};
 }
 
+int GlesDevice::UniformBlockIndex(DeviceProgram program, const char* name) {
+    const GLuint index = glGetUniformBlockIndex(program, name);
+    return index == GL_INVALID_INDEX ? -1 : static_cast<int>(index);
+}
+
+DeviceBuffer GlesDevice::CreateUniformBuffer() {
+    GLuint name = 0;
+    glGenBuffers(1, &name);
+    for (std::size_t i = 0; i < uniformBuffers_.size(); ++i) {
+        if (uniformBuffers_[i] == 0) {
+            uniformBuffers_[i] = name;
+            return static_cast<DeviceBuffer>(i + 1);
+        }
+    }
+    uniformBuffers_.push_back(name);
+    return static_cast<DeviceBuffer>(uniformBuffers_.size());
+}
+
+void GlesDevice::UploadUniformBuffer(DeviceBuffer id, std::span<const std::byte> bytes) {
+    glBindBuffer(GL_UNIFORM_BUFFER, uniformBuffers_.at(id - 1));
+    glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_UNIFORM_BUFFER, 0);
+}
+
+void GlesDevice::DestroyUniformBuffer(DeviceBuffer id) {
+    GLuint& name = uniformBuffers_.at(id - 1);
+    glDeleteBuffers(1, &name);
+    name = 0;
+}
+
 void GlesDevice::BeginTarget(DeviceTarget target, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, width, height);
@@ -312,6 +345,13 @@ void GlesDevice::Draw(const DrawCall& call) {
         glBindTexture(GL_TEXTURE_2D, binding.texture);
         glUniform1i(binding.location, unit);
         ++unit;
+    }
+    GLuint point = 0;
+    for (const UniformBlockBinding& block : call.blocks) {
+        if (block.index < 0 || block.buffer == 0) continue;
+        glUniformBlockBinding(call.program, static_cast<GLuint>(block.index), point);
+        glBindBufferBase(GL_UNIFORM_BUFFER, point, uniformBuffers_.at(block.buffer - 1));
+        ++point;
     }
     glBindVertexArray(buffers_.at(call.buffer - 1).vertexArray);
     glDrawElements(GL_TRIANGLES, call.indexCount, GL_UNSIGNED_INT, nullptr);

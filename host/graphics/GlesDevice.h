@@ -44,6 +44,10 @@ public:
     void UploadBuffer(DeviceBuffer buffer, std::span<const Vertex> vertices,
                       std::span<const std::uint32_t> indices) override;
     void DestroyBuffer(DeviceBuffer buffer) override;
+    int UniformBlockIndex(DeviceProgram program, const char* name) override;
+    DeviceBuffer CreateUniformBuffer() override;
+    void UploadUniformBuffer(DeviceBuffer buffer, std::span<const std::byte> bytes) override;
+    void DestroyUniformBuffer(DeviceBuffer buffer) override;
     void BeginTarget(DeviceTarget target, int width, int height) override;
     void Clear(Color color) override;
     void Draw(const DrawCall& call) override;
@@ -68,6 +72,8 @@ private:
     std::unordered_map<DeviceTexture, TextureFormat> textureFormats_;
     std::unordered_map<DeviceTarget, DeviceTexture> targetTextures_;
     std::vector<Buffer> buffers_;
+    // GL names of the uniform buffers by id − 1; 0 marks a free entry.
+    std::vector<std::uint32_t> uniformBuffers_;
     std::vector<std::uint8_t> readScratch_;
     std::vector<float> readFloats_;
     BlendState blend_;

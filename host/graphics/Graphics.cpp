@@ -1,5 +1,6 @@
 #include "host/graphics/Graphics.h"
 
+#include "host/graphics/BatchRenderer.h"
 #include "host/graphics/Camera.h"
 #include "host/graphics/GraphicsError.h"
 #include "host/graphics/SpriteRenderer.h"
@@ -45,6 +46,7 @@ Graphics::Graphics(std::shared_ptr<GraphicsDevice> device, int screenWidth, int 
 
 Graphics::~Graphics() {
     for (SpriteRenderer* renderer : renderers_) renderer->graphics_ = nullptr;
+    for (BatchRenderer* renderer : batchRenderers_) renderer->graphics_ = nullptr;
     for (Camera* camera : cameras_) camera->graphics_ = nullptr;
 }
 
@@ -83,6 +85,15 @@ void Graphics::AddRenderer(SpriteRenderer& renderer) {
 
 void Graphics::RemoveRenderer(SpriteRenderer& renderer) {
     std::erase(renderers_, &renderer);
+}
+
+void Graphics::AddBatchRenderer(BatchRenderer& renderer) {
+    if (std::find(batchRenderers_.begin(), batchRenderers_.end(), &renderer) == batchRenderers_.end())
+        batchRenderers_.push_back(&renderer);
+}
+
+void Graphics::RemoveBatchRenderer(BatchRenderer& renderer) {
+    std::erase(batchRenderers_, &renderer);
 }
 
 void Graphics::AddCamera(Camera& camera) {
@@ -146,7 +157,7 @@ void Graphics::DrawCamera(Camera& camera) {
     }
     device_->BeginTarget(surface, width, height);
     if (camera.ClearFlags() == CameraClearFlags::SolidColor) device_->Clear(camera.BackgroundColor());
-    sceneRenderer_.Draw(camera, renderers_, *device_, white_->Handle(), black_->Handle());
+    sceneRenderer_.Draw(camera, renderers_, batchRenderers_, *device_, white_->Handle(), black_->Handle());
     if (scratch) {
         Copy(*scratch, target->Target(), width, height);
         temporaries_.Release(scratch);
@@ -169,6 +180,7 @@ void Graphics::RenderFrame() {
         }
         DrawCamera(*camera);
     }
+    for (BatchRenderer* renderer : batchRenderers_) renderer->ClearBatches();
     if (!screenDrawn) return;
     ShowScreen();
     device_->Present();

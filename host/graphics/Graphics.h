@@ -17,6 +17,7 @@
 
 namespace Quillane::Host {
 
+class BatchRenderer;
 class Camera;
 class SpriteRenderer;
 
@@ -58,7 +59,8 @@ public:
     // A material of the named shader, or nullptr when there is no such shader.
     std::shared_ptr<Material> CreateMaterial(std::string_view shaderName);
 
-    // Every enabled camera by depth, then shows the screen.
+    // Every enabled camera by depth, then shows the screen; batch renderers' batches are
+    // dropped afterwards (they are drawn in one frame).
     void RenderFrame();
     // One camera into its target now.
     void Render(Camera& camera);
@@ -72,6 +74,8 @@ public:
 
     void AddRenderer(SpriteRenderer& renderer);
     void RemoveRenderer(SpriteRenderer& renderer);
+    void AddBatchRenderer(BatchRenderer& renderer);
+    void RemoveBatchRenderer(BatchRenderer& renderer);
     void AddCamera(Camera& camera);
     void RemoveCamera(Camera& camera);
 
@@ -93,6 +97,7 @@ private:
     std::shared_ptr<RenderTexture> screenScene_;
     std::shared_ptr<RenderTexture> screenOutput_;
     std::vector<SpriteRenderer*> renderers_;
+    std::vector<BatchRenderer*> batchRenderers_;
     std::vector<Camera*> cameras_;
     std::vector<Camera*> frameCameras_;
     SceneRenderer sceneRenderer_;

@@ -4,6 +4,7 @@
 #include "host/Matrix4x4.h"
 #include "host/graphics/GraphicsTypes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -25,6 +26,12 @@ struct TextureBinding {
     DeviceTexture texture = 0;
 };
 
+// A uniform block of the program (its index) read from a uniform buffer.
+struct UniformBlockBinding {
+    int index = -1;
+    DeviceBuffer buffer = 0;
+};
+
 // Everything one draw needs; the spans point into storage the caller keeps.
 struct DrawCall {
     DeviceProgram program = 0;
@@ -35,6 +42,7 @@ struct DrawCall {
     Matrix4x4 matrix;
     std::span<const UniformValue> uniforms;
     std::span<const TextureBinding> textures;
+    std::span<const UniformBlockBinding> blocks;
 };
 
 struct TextureDescription {
@@ -78,6 +86,15 @@ public:
     virtual void UploadBuffer(DeviceBuffer buffer, std::span<const Vertex> vertices,
                               std::span<const std::uint32_t> indices) = 0;
     virtual void DestroyBuffer(DeviceBuffer buffer) = 0;
+
+    // Uniform buffers hold the arrays a draw reads as a uniform block (more than the
+    // plain uniforms of a program may hold). Their ids are their own, apart from the
+    // mesh buffers'.
+    // -1 when the program has no such block.
+    virtual int UniformBlockIndex(DeviceProgram program, const char* name) = 0;
+    virtual DeviceBuffer CreateUniformBuffer() = 0;
+    virtual void UploadUniformBuffer(DeviceBuffer buffer, std::span<const std::byte> bytes) = 0;
+    virtual void DestroyUniformBuffer(DeviceBuffer buffer) = 0;
 
     // Later draws and clears go to target (0: the window) over its whole size.
     virtual void BeginTarget(DeviceTarget target, int width, int height) = 0;

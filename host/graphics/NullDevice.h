@@ -29,6 +29,10 @@ public:
     DeviceBuffer CreateBuffer() override { return Next(); }
     void UploadBuffer(DeviceBuffer, std::span<const Vertex>, std::span<const std::uint32_t>) override {}
     void DestroyBuffer(DeviceBuffer) override {}
+    int UniformBlockIndex(DeviceProgram, const char*) override { return -1; }
+    DeviceBuffer CreateUniformBuffer() override { return Next(); }
+    void UploadUniformBuffer(DeviceBuffer, std::span<const std::byte>) override {}
+    void DestroyUniformBuffer(DeviceBuffer) override {}
     void BeginTarget(DeviceTarget, int, int) override {}
     void Clear(Color) override {}
     void Draw(const DrawCall&) override { ++drawCount_; }
