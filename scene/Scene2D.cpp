@@ -17,6 +17,7 @@
 #include "scene/ObjectTransitions.h"
 #include "scene/Scene2DState.h"
 #include "scene/VideoCommand.h"
+#include "scene/particles/ParticlesCommand.h"
 
 namespace Quillane::Player {
 
@@ -33,6 +34,7 @@ Scene2D::Scene2D() {
     Scene2DGlobals& globals = Scene2DGlobals::Current();
     if (!globals.instance) globals.instance = Host::Handle<Scene2D>(this);
     VideoCommand::Register(*this);
+    ParticlesCommand::Register(*this);
 }
 
 Scene2D::~Scene2D() = default;

@@ -16,6 +16,7 @@
 #include "scene/VariantsNode.h"
 #include "scene/VideoNode.h"
 #include "scene/dragonbones/DragonBonesRecords.h"
+#include "scene/particles/ParticlesNode.h"
 #include "scene/spine/SpineRecords.h"
 
 namespace Quillane::Player {
@@ -42,6 +43,7 @@ TypeRegistry BuildSceneRecords() {
     registry.Add<Legacy::CameraAlphaNode::Description>();
     AddDragonBonesRecords(registry);
     AddSpineRecords(registry);
+    registry.Add<ParticlesNode::Description>();
     return registry;
 }
 

@@ -5,13 +5,16 @@
 
 namespace Quillane::Player {
 
-// A uniform random source for the scene's effects (the camera shake). Tests inject one
-// that plays back known values.
+// A uniform random source for the scene's effects (the camera shake, the particles).
+// Tests inject one that plays back known values.
 class UniformRandom {
 public:
     virtual ~UniformRandom() = default;
     // A float in [low, high].
     virtual float Range(float low, float high) = 0;
+    // An integer in [low, high); low when high is not above it. The base draws it from
+    // Range.
+    virtual std::int32_t RangeInt(std::int32_t low, std::int32_t high);
 
     // A value in [-|amount|, |amount|]; 0 for a zero or non-finite amount, so a broken
     // command neither draws from an invalid range nor moves anything.
@@ -24,7 +27,9 @@ public:
     MersenneRandom();
     explicit MersenneRandom(std::uint32_t seed) : engine_(seed) {}
 
+    // Both bounds can come out.
     float Range(float low, float high) override;
+    std::int32_t RangeInt(std::int32_t low, std::int32_t high) override;
 
 private:
     std::mt19937 engine_;

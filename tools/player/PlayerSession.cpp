@@ -32,6 +32,7 @@
 #include "scene/dragonbones/DragonbonesSkinNode.h"
 #include "scene/dragonbones/DragonbonesTagsNode.h"
 #include "scene/dragonbones/DragonbonesVariantsNode.h"
+#include "scene/particles/ParticlesNode.h"
 #include "scene/spine/SpineNode.h"
 #include "ui/BacklogUI.h"
 #include "ui/DefaultTexts.h"
@@ -110,6 +111,7 @@ PlayerSession::PlayerSession(StorySource story, const std::filesystem::path& sto
     Player::NativeVideoPlayer::SetPreferEnginePlayer(true);
     Player::NativeVideoPlayer::StaticInit();
     kinds.AddComponent<Player::Scene2DNodes::VideoNode>();
+    kinds.AddComponent<Player::Scene2DNodes::ParticlesNode>();
     host_.CreateObject("Scene2D").AddComponent<Player::Scene2D>();
     host_.CreateObject("SceneTransitions").AddComponent<Player::SceneTransitions>();
     // In front of the tapping-game module, so the announcement comes before the game.
