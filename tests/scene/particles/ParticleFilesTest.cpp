@@ -95,7 +95,9 @@ TEST(ParticleFiles, AnAtlasKeepsItsFramesByNameAndTextThatIsNoObjectReadsAsNone)
     // A frame without a pivot has (0, 0).
     EXPECT_FLOAT_EQ(atlas->frames.at("mc_star_10").pivot.x, 0);
 
-    EXPECT_FALSE(ParticleFiles::ReadAtlas(R"({"frames": {})")->meta);
+    const auto noMeta = ParticleFiles::ReadAtlas(R"({"frames": {}})");
+    ASSERT_TRUE(noMeta);
+    EXPECT_FALSE(noMeta->meta);
     LogCapture log;
     for (const char* text : {"", "{", "[1, 2]", "\"frames\"", "{\"frames\": {}} trailing"})
         EXPECT_FALSE(ParticleFiles::ReadAtlas(text)) << text;
