@@ -20,6 +20,7 @@
 #include "scene/TransformNode.h"
 #include "scene/dragonbones/DragonbonesNode.h"
 #include "scene/dragonbones/DragonbonesVariantsNode.h"
+#include "scene/particles/ParticlesNode.h"
 #include "scene/spine/SpineNode.h"
 #include "tests/scene/SceneFixture.h"
 
@@ -61,8 +62,8 @@ TEST(DemoSceneDataTest, PackedFileHoldsTheCanvasLayersAndImages) {
     const Want wants[] = {{"harbour", "harbour.png", "background", 720, 1280},
                           {"mira", "mira.png", "characters", 240, 480},
                           {"clouds", "clouds.png", "background", 720, 380}};
-    // The pictures, then the sign and the two skeleton characters.
-    ASSERT_EQ(data->descriptions.size(), std::size(wants) + 3);
+    // The pictures, then the sign, the two skeleton characters and the lamp's glow.
+    ASSERT_EQ(data->descriptions.size(), std::size(wants) + 4);
     for (std::size_t i = 0; i < std::size(wants); ++i) {
         const auto* image = dynamic_cast<const ImageNode::Description*>(data->descriptions[i].get());
         ASSERT_NE(image, nullptr) << wants[i].id;
@@ -85,6 +86,14 @@ TEST(DemoSceneDataTest, PackedFileHoldsTheCanvasLayersAndImages) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->variable, "lamps");
     EXPECT_EQ(text->layer, "characters");
+    const auto* glow = dynamic_cast<const ParticlesNode::Description*>(data->descriptions.back().get());
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->id, "lamp-glow");
+    EXPECT_EQ(glow->path, "sparks-bundle.json");
+    EXPECT_EQ(glow->atlasPath, "sparks-atlas.json");
+    EXPECT_EQ(glow->emitter, "glow");
+    EXPECT_EQ(glow->layer, "background");
+    EXPECT_EQ(glow->scale, 1.0f);
 }
 
 // A quarter-size portrait screen (180 × 320) on the headless GL device: one screen
