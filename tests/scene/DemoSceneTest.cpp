@@ -123,7 +123,8 @@ TEST(DemoSceneDataTest, PackedFileHoldsTheSkeletonCharacters) {
     std::vector<std::string> warnings;
     const auto data = ReadDemoScene(warnings);
     ASSERT_NE(data, nullptr);
-    ASSERT_EQ(data->descriptions.size(), 6u);
+    // The lamp's glow follows them.
+    ASSERT_EQ(data->descriptions.size(), 7u);
     const auto* lamplighter = dynamic_cast<const TransformNode::Description*>(data->descriptions[4].get());
     const auto* keeper = dynamic_cast<const TransformNode::Description*>(data->descriptions[5].get());
     ASSERT_TRUE(lamplighter && keeper);
