@@ -29,17 +29,15 @@ Clip ClipOf(IResourceGetter& resources, const std::string& name) {
     }
 }
 
-// When command is a C: an event at its time that runs act on the module (while it lives)
-// with the command and the elapsed seconds. Nothing ends a segment.
+// An event at the command's time that runs act on the module (while it lives) with the
+// command and the elapsed seconds. Nothing ends a segment.
 template <class C, class Act>
-bool Schedule(Timeline& timeline, const std::shared_ptr<Command>& command, const Host::Handle<Audio>& self,
+void Schedule(Timeline& timeline, const std::shared_ptr<Command>& command, const Host::Handle<Audio>& self,
               Act act) {
-    auto typed = std::dynamic_pointer_cast<C>(command);
-    if (!typed) return false;
+    auto typed = std::static_pointer_cast<C>(command);
     timeline.AddEvent(typed->id, typed->startTime, [self, typed, act = std::move(act)](float elapsed) {
         if (Audio* audio = self.Get()) act(*audio, *typed, elapsed);
     });
-    return true;
 }
 
 // What the mixer calls the group of each source the system provides.
@@ -67,44 +65,73 @@ void Audio::Awake() {
 void Audio::CollectResources(const CommandList& commands, IResourceRegistry& registry) {
     executed.clear();
     for (const auto& command : commands) {
-        const Command* raw = command.get();
-        if (dynamic_cast<const PlayBGM*>(raw) || dynamic_cast<const PlayAmbient*>(raw)) {
-            registry.Add<StreamingAudioResource>(static_cast<const PlayCommand*>(raw)->name, {});
-        } else if (const auto* play = dynamic_cast<const PlayCommand*>(raw)) {
+        const PlayCommand* play = CommandAs<PlayCommand>(*command, CommandMatch::Derived);
+        if (!play) continue;
+        // The loops stream; the one-shots are decoded whole.
+        if (CommandAs<PlayBGM>(*play, CommandMatch::Exact) ||
+            CommandAs<PlayAmbient>(*play, CommandMatch::Exact)) {
+            registry.Add<StreamingAudioResource>(play->name, {});
+        } else {
             registry.Add<AudioResource>(play->name, {});
         }
     }
 }
 
 bool Audio::Apply(Timeline& timeline, const std::shared_ptr<Command>& command, IResourceGetter& resources) {
-    const Host::Handle<Audio> self(this);
-    const auto* play = dynamic_cast<const PlayCommand*>(command.get());
-    const Clip clip = play ? ClipOf(resources, play->name) : nullptr;
-    return Schedule<PlayAmbient>(
-               timeline, command, self,
-               [clip](Audio& a, const PlayAmbient& c, float) { a.ambient->Play(clip, c.fadeTime); }) ||
-           Schedule<StopAmbient>(
-               timeline, command, self,
-               [](Audio& a, const StopAmbient& c, float) { a.ambient->Stop(c.fadeTime); }) ||
-           Schedule<PlayBGM>(timeline, command, self,
-                             [clip](Audio& a, const PlayBGM& c, float) { a.bgm->Play(clip, c.fadeTime); }) ||
-           Schedule<StopBGM>(timeline, command, self,
-                             [](Audio& a, const StopBGM& c, float) { a.bgm->Stop(c.fadeTime); }) ||
-           Schedule<PlaySFX>(timeline, command, self,
-                             [clip](Audio& a, const PlaySFX& c, float e) {
-                                 if (a.Once(c)) a.PlayAudio(clip, *a.sfx, e);
-                             }) ||
-           Schedule<StopAllSFX>(timeline, command, self,
-                                [](Audio& a, const StopAllSFX& c, float) {
-                                    if (a.Once(c)) a.sfx->Stop();
-                                }) ||
-           Schedule<PlayVoice>(timeline, command, self,
-                               [clip](Audio& a, const PlayVoice& c, float e) {
-                                   if (a.Once(c)) a.PlayAudio(clip, *a.voice, e);
-                               }) ||
-           Schedule<StopAllVoices>(timeline, command, self, [](Audio& a, const StopAllVoices& c, float) {
-               if (a.Once(c)) a.voice->Stop();
-           });
+    const Handler* handler = Handlers().Find(*command);
+    if (!handler) return false;
+    const auto* play = CommandAs<PlayCommand>(*command, CommandMatch::Derived);
+    (*handler)(Host::Handle<Audio>(this), timeline, command, play ? ClipOf(resources, play->name) : nullptr);
+    return true;
+}
+
+const CommandTable<Audio::Handler>& Audio::Handlers() {
+    static const CommandTable<Handler> table = [] {
+        using Self = const Host::Handle<Audio>&;
+        using Held = const std::shared_ptr<Command>&;
+        using Loaded = const std::shared_ptr<const Host::AudioClip>&;
+        constexpr CommandMatch exact = CommandMatch::Exact;
+        CommandTable<Handler> handlers;
+        handlers.On<PlayAmbient>(exact, [](Self self, Timeline& timeline, Held command, Loaded clip) {
+            Schedule<PlayAmbient>(timeline, command, self, [clip](Audio& a, const PlayAmbient& c, float) {
+                a.ambient->Play(clip, c.fadeTime);
+            });
+        });
+        handlers.On<StopAmbient>(exact, [](Self self, Timeline& timeline, Held command, Loaded) {
+            Schedule<StopAmbient>(timeline, command, self,
+                                  [](Audio& a, const StopAmbient& c, float) { a.ambient->Stop(c.fadeTime); });
+        });
+        handlers.On<PlayBGM>(exact, [](Self self, Timeline& timeline, Held command, Loaded clip) {
+            Schedule<PlayBGM>(timeline, command, self,
+                              [clip](Audio& a, const PlayBGM& c, float) { a.bgm->Play(clip, c.fadeTime); });
+        });
+        handlers.On<StopBGM>(exact, [](Self self, Timeline& timeline, Held command, Loaded) {
+            Schedule<StopBGM>(timeline, command, self,
+                              [](Audio& a, const StopBGM& c, float) { a.bgm->Stop(c.fadeTime); });
+        });
+        handlers.On<PlaySFX>(exact, [](Self self, Timeline& timeline, Held command, Loaded clip) {
+            Schedule<PlaySFX>(timeline, command, self, [clip](Audio& a, const PlaySFX& c, float e) {
+                if (a.Once(c)) a.PlayAudio(clip, *a.sfx, e);
+            });
+        });
+        handlers.On<StopAllSFX>(exact, [](Self self, Timeline& timeline, Held command, Loaded) {
+            Schedule<StopAllSFX>(timeline, command, self, [](Audio& a, const StopAllSFX& c, float) {
+                if (a.Once(c)) a.sfx->Stop();
+            });
+        });
+        handlers.On<PlayVoice>(exact, [](Self self, Timeline& timeline, Held command, Loaded clip) {
+            Schedule<PlayVoice>(timeline, command, self, [clip](Audio& a, const PlayVoice& c, float e) {
+                if (a.Once(c)) a.PlayAudio(clip, *a.voice, e);
+            });
+        });
+        handlers.On<StopAllVoices>(exact, [](Self self, Timeline& timeline, Held command, Loaded) {
+            Schedule<StopAllVoices>(timeline, command, self, [](Audio& a, const StopAllVoices& c, float) {
+                if (a.Once(c)) a.voice->Stop();
+            });
+        });
+        return handlers;
+    }();
+    return table;
 }
 
 void Audio::BeginCommands(Timeline& /*timeline*/, const CommandList& /*commands*/,

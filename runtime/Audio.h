@@ -5,8 +5,10 @@
 #include <string>
 #include <unordered_set>
 
+#include "host/Handle.h"
 #include "host/audio/AudioMixer.h"
 #include "host/audio/AudioSource.h"
+#include "runtime/CommandTable.h"
 #include "runtime/LoopChannel.h"
 #include "runtime/ModuleComponent.h"
 #include "runtime/OneShotChannel.h"
@@ -57,6 +59,11 @@ protected:
     void Awake() override;
 
 private:
+    using Handler = void (*)(const Host::Handle<Audio>& self, Timeline& timeline,
+                             const std::shared_ptr<Command>& command,
+                             const std::shared_ptr<const Host::AudioClip>& clip);
+    static const CommandTable<Handler>& Handlers();
+
     // The one-shot and stop-all commands carried out since the state was prepared; an event
     // fired again by a jump finds its command here and does nothing.
     bool Once(const Command& command);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "host/Context.h"
+#include "runtime/CommandTable.h"
 #include "runtime/Engine.h"
 #include "runtime/LanguageCode.h"
 
@@ -46,7 +47,7 @@ void BacklogRecorder::CollectResources(const CommandList& /*commands*/, IResourc
 
 bool BacklogRecorder::Apply(Timeline& timeline, const std::shared_ptr<Command>& command,
                             IResourceGetter& /*resources*/) {
-    auto text = std::dynamic_pointer_cast<Commands::UI::Text>(command);
+    auto text = CommandAs<Commands::UI::Text>(command, CommandMatch::Exact);
     if (!text) return false;
     // No id: the text module's event carries the label. False: the command stays the
     // text module's.

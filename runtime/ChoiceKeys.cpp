@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "runtime/CommandTable.h"
 #include "runtime/commands/UiCommands.h"
 
 namespace Quillane::Player {
@@ -12,7 +13,8 @@ void AssignChoiceKeys(Chapter& chapter) {
         if (!state) continue;
         int keys = 0;
         for (const auto& command : state->commands) {
-            auto* choice = dynamic_cast<Commands::UI::Choice*>(command.get());
+            auto* choice =
+                command ? CommandAs<Commands::UI::Choice>(*command, CommandMatch::Derived) : nullptr;
             if (!choice || !choice->purchaseID().empty()) continue;
             choice->SetPurchaseID("choice_" + chapter.id + "_" + std::to_string(statesWithKeys) + "_" +
                                   std::to_string(keys));

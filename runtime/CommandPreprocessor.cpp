@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "runtime/CommandTable.h"
 #include "runtime/commands/FlowCommands.h"
 #include "runtime/commands/UiCommands.h"
 
@@ -18,7 +19,7 @@ CommandList CommandPreprocessor::ExpandCommands(const CommandList& commands, std
         std::shared_ptr<Command> current = command;
         if (auto* legacy = dynamic_cast<LegacyCommand*>(current.get())) current = legacy->LegacyFix();
         if (!current) continue;
-        if (dynamic_cast<const Commands::Content*>(current.get())) ++lines;
+        if (CommandAs<Commands::Content>(*current, CommandMatch::Derived)) ++lines;
         input.push_back(std::move(current));
     }
 
@@ -28,12 +29,12 @@ CommandList CommandPreprocessor::ExpandCommands(const CommandList& commands, std
     std::size_t insertion = 0;  // just after the last wait so far
     for (std::size_t i = 0; i < input.size(); ++i) {
         const std::shared_ptr<Command>& command = input[i];
-        if (dynamic_cast<const BlockingCommand*>(command.get())) {
+        if (CommandAs<BlockingCommand>(*command, CommandMatch::Derived)) {
             list.push_back(command);
             insertion = list.size();
             continue;
         }
-        const auto* line = dynamic_cast<const Commands::Content*>(command.get());
+        const auto* line = CommandAs<Commands::Content>(*command, CommandMatch::Derived);
         if (!line) {
             list.push_back(command);
             continue;

@@ -55,63 +55,73 @@ ContentListener* Content::Listener() {
 bool Content::Apply(Timeline& timeline, const std::shared_ptr<Command>& command,
                     IResourceGetter& /*resources*/) {
     if (!GameUi()) return false;
+    const Handler* handler = Handlers().Find(*command);
+    if (!handler) return false;
     // Events hold the module weakly: a timeline may outlive it.
-    const Host::Handle<Content> self(this);
-    const Command& base = *command;
+    (*handler)(Host::Handle<Content>(this), timeline, command);
+    return true;
+}
 
-    if (auto text = std::dynamic_pointer_cast<Text>(command)) {
-        timeline.AddEvent(base.id, base.startTime, [self, text](float) {
-            if (self) self->ShowLine(text);
+// A premium choice is offered as any choice; every other command is taken by its own class.
+const CommandTable<Content::Handler>& Content::Handlers() {
+    static const CommandTable<Handler> table = [] {
+        using Self = const Host::Handle<Content>&;
+        using Held = const std::shared_ptr<Command>&;
+        CommandTable<Handler> handlers;
+        handlers.On<Text>(CommandMatch::Exact, [](Self self, Timeline& timeline, Held command) {
+            auto text = std::static_pointer_cast<Text>(command);
+            timeline.AddEvent(text->id, text->startTime, [self, text](float) {
+                if (self) self->ShowLine(text);
+            });
         });
-        return true;
-    }
-    if (std::dynamic_pointer_cast<HideText>(command)) {
-        timeline.AddEvent(base.id, base.startTime, [self](float) {
-            if (self) self->textBoxWanted_ = false;
+        handlers.On<HideText>(CommandMatch::Exact, [](Self self, Timeline& timeline, Held command) {
+            timeline.AddEvent(command->id, command->startTime, [self](float) {
+                if (self) self->textBoxWanted_ = false;
+            });
         });
-        return true;
-    }
-    if (auto wait = std::dynamic_pointer_cast<WaitInput>(command)) {
-        timeline.AddEvent(base.id, base.startTime, [self, wait](float) {
-            if (self) self->pendingNextId_ = wait->nextID;
+        handlers.On<WaitInput>(CommandMatch::Exact, [](Self self, Timeline& timeline, Held command) {
+            auto wait = std::static_pointer_cast<WaitInput>(command);
+            timeline.AddEvent(wait->id, wait->startTime, [self, wait](float) {
+                if (self) self->pendingNextId_ = wait->nextID;
+            });
+            timeline.Break();
         });
-        timeline.Break();
-        return true;
-    }
-    if (auto choice = std::dynamic_pointer_cast<Choice>(command)) {
-        timeline.AddEvent(base.id, base.startTime, [self, choice](float) {
-            if (self) self->OfferChoice(choice);
+        handlers.On<Choice>(CommandMatch::Derived, [](Self self, Timeline& timeline, Held command) {
+            auto choice = std::static_pointer_cast<Choice>(command);
+            timeline.AddEvent(choice->id, choice->startTime, [self, choice](float) {
+                if (self) self->OfferChoice(choice);
+            });
         });
-        return true;
-    }
-    if (auto popup = std::dynamic_pointer_cast<Popup>(command)) {
-        // Suspended while the state is prepared, before anything of it shows: auto mode
-        // must not run past a message the reader has to close.
-        SuspendAuto();
-        std::string afterPopup = Command::NewId();
-        timeline.AddEvent(base.id, base.startTime, [self, popup, afterPopup](float) {
-            if (self) self->OpenMessage(popup->title, popup->text, afterPopup);
+        handlers.On<Popup>(CommandMatch::Exact, [](Self self, Timeline& timeline, Held command) {
+            auto popup = std::static_pointer_cast<Popup>(command);
+            // Suspended while the state is prepared, before anything of it shows: auto mode
+            // must not run past a message the reader has to close.
+            self->SuspendAuto();
+            std::string afterPopup = Command::NewId();
+            timeline.AddEvent(popup->id, popup->startTime, [self, popup, afterPopup](float) {
+                if (self) self->OpenMessage(popup->title, popup->text, afterPopup);
+            });
+            timeline.Break();
+            timeline.AddEvent(std::move(afterPopup), popup->startTime, {});
         });
-        timeline.Break();
-        timeline.AddEvent(std::move(afterPopup), base.startTime, {});
-        return true;
-    }
-    if (auto question = std::dynamic_pointer_cast<PopupYesNo>(command)) {
-        timeline.AddEvent(base.id, base.startTime, [self, question](float) {
-            if (self)
-                self->OpenQuestion(question->title, question->text, question->nextYesID, question->nextNoID);
+        handlers.On<PopupYesNo>(CommandMatch::Exact, [](Self self, Timeline& timeline, Held command) {
+            auto question = std::static_pointer_cast<PopupYesNo>(command);
+            timeline.AddEvent(question->id, question->startTime, [self, question](float) {
+                if (self)
+                    self->OpenQuestion(question->title, question->text, question->nextYesID,
+                                       question->nextNoID);
+            });
+            timeline.Break();
         });
-        timeline.Break();
-        return true;
-    }
-    if (std::dynamic_pointer_cast<ChapterEnd>(command)) {
-        timeline.AddEvent(base.id, base.startTime, [self, id = base.id](float) {
-            if (self) self->EndChapter(id);
+        handlers.On<ChapterEnd>(CommandMatch::Exact, [](Self self, Timeline& timeline, Held command) {
+            timeline.AddEvent(command->id, command->startTime, [self, id = command->id](float) {
+                if (self) self->EndChapter(id);
+            });
+            timeline.Break();
         });
-        timeline.Break();
-        return true;
-    }
-    return false;
+        return handlers;
+    }();
+    return table;
 }
 
 void Content::ShowLine(const std::shared_ptr<Text>& text) {

@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "host/Handle.h"
 #include "runtime/ClonableModule.h"
+#include "runtime/CommandTable.h"
 #include "runtime/ContentListener.h"
 #include "runtime/GameUiSink.h"
 #include "runtime/InputHandler.h"
@@ -94,6 +96,10 @@ public:
     float autoDelayPerChar = 0.03f;
 
 private:
+    using Handler = void (*)(const Host::Handle<Content>& self, Timeline& timeline,
+                             const std::shared_ptr<Command>& command);
+    static const CommandTable<Handler>& Handlers();
+
     void ShowLine(const std::shared_ptr<Commands::UI::Text>& text);
     void OfferChoice(const std::shared_ptr<Commands::UI::Choice>& choice);
     void OnChoice(std::string commandId, std::string nextCommandId);

@@ -1,13 +1,14 @@
 #include "runtime/Experimental.h"
 
 #include "host/Handle.h"
+#include "runtime/CommandTable.h"
 #include "runtime/commands/ExperimentalCommands.h"
 
 namespace Quillane::Player {
 
 bool Experimental::Apply(Timeline& timeline, const std::shared_ptr<Command>& command,
                          IResourceGetter& /*resources*/) {
-    auto margin = std::dynamic_pointer_cast<Commands::Experimental::TextBoxLeftMargin>(command);
+    auto margin = CommandAs<Commands::Experimental::TextBoxLeftMargin>(command, CommandMatch::Exact);
     if (!margin) return false;
     // A handle: the module may be destroyed while the state's timeline still plays.
     timeline.AddEvent(margin->id, margin->startTime,

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "runtime/CommandTable.h"
 #include "runtime/Module.h"
 
 namespace Quillane::Player {
@@ -24,13 +25,13 @@ public:
     void CollectResources(const CommandList& commands, IResourceRegistry& /*registry*/) override {
         if (!onLoad_) return;
         for (const auto& command : commands) {
-            if (auto* typed = dynamic_cast<T*>(command.get())) onLoad_(*typed);
+            if (auto* typed = CommandAs<T>(*command, CommandMatch::Derived)) onLoad_(*typed);
         }
     }
 
     bool Apply(Timeline& timeline, const std::shared_ptr<Command>& command,
                IResourceGetter& /*resources*/) override {
-        auto typed = std::dynamic_pointer_cast<T>(command);
+        auto typed = CommandAs<T>(command, CommandMatch::Derived);
         if (!typed) return false;
         if (!onExecute_) return true;
         // Weak: the module may be replaced while the state's timeline still plays.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/Log.h"
+#include "runtime/CommandTable.h"
 #include "runtime/Engine.h"
 #include "runtime/commands/FlowCommands.h"
 
@@ -23,29 +24,39 @@ void Follow(const std::string& target, const Command& command) {
 
 bool General::Apply(Timeline& timeline, const std::shared_ptr<Command>& command,
                     IResourceGetter& /*resources*/) {
-    if (auto jump = std::dynamic_pointer_cast<Commands::Jump>(command)) {
-        timeline.AddEvent(jump->id, jump->startTime, [jump](float) {
-            if (Engine::IsPlaying()) Follow(jump->nextID, *jump);
+    using Handler = void (*)(Timeline&, const std::shared_ptr<Command>&);
+    static const CommandTable<Handler> handlers = [] {
+        using Held = const std::shared_ptr<Command>&;
+        CommandTable<Handler> table;
+        table.On<Commands::Jump>(CommandMatch::Exact, [](Timeline& timeline, Held command) {
+            auto jump = std::static_pointer_cast<Commands::Jump>(command);
+            timeline.AddEvent(jump->id, jump->startTime, [jump](float) {
+                if (Engine::IsPlaying()) Follow(jump->nextID, *jump);
+            });
+            timeline.Break();
         });
-        timeline.Break();
-        return true;
-    }
-    if (auto expression = std::dynamic_pointer_cast<Commands::Expression>(command)) {
-        timeline.AddEvent(expression->id, expression->startTime, [expression](float) {
-            if (Engine::IsPlaying()) Engine::ExecuteOnce(*expression, expression->expression);
+        table.On<Commands::Expression>(CommandMatch::Exact, [](Timeline& timeline, Held command) {
+            auto expression = std::static_pointer_cast<Commands::Expression>(command);
+            timeline.AddEvent(expression->id, expression->startTime, [expression](float) {
+                if (Engine::IsPlaying()) Engine::ExecuteOnce(*expression, expression->expression);
+            });
         });
-        return true;
-    }
-    if (auto condition = std::dynamic_pointer_cast<Commands::Condition>(command)) {
-        timeline.AddEvent(condition->id, condition->startTime, [condition](float) {
-            if (!Engine::IsPlaying()) return;
-            Follow(Engine::EvaluateCondition(condition->condition) ? condition->nextID : condition->elseID,
-                   *condition);
+        table.On<Commands::Condition>(CommandMatch::Exact, [](Timeline& timeline, Held command) {
+            auto condition = std::static_pointer_cast<Commands::Condition>(command);
+            timeline.AddEvent(condition->id, condition->startTime, [condition](float) {
+                if (!Engine::IsPlaying()) return;
+                Follow(
+                    Engine::EvaluateCondition(condition->condition) ? condition->nextID : condition->elseID,
+                    *condition);
+            });
+            timeline.Break();
         });
-        timeline.Break();
-        return true;
-    }
-    return false;
+        return table;
+    }();
+    const Handler* handler = handlers.Find(*command);
+    if (!handler) return false;
+    (*handler)(timeline, command);
+    return true;
 }
 
 }  // namespace Quillane::Player

@@ -7,6 +7,7 @@
 #include "host/Host.h"
 #include "host/Log.h"
 #include "resources/TextureResource.h"
+#include "runtime/CommandTable.h"
 #include "runtime/CursorWithinScreen.h"
 #include "runtime/Engine.h"
 #include "runtime/RythmQte.h"
@@ -19,7 +20,7 @@ using Commands::QTE::Rythm;
 
 void QTE::CollectResources(const CommandList& commands, IResourceRegistry& registry) {
     for (const std::shared_ptr<Command>& command : commands) {
-        const auto* rythm = dynamic_cast<const Rythm*>(command.get());
+        const auto* rythm = CommandAs<Rythm>(*command, CommandMatch::Exact);
         if (!rythm) continue;
         for (const std::string& frame : rythm->frames)
             registry.Add<TextureResource>(std::vector<std::string>{frame});
@@ -29,13 +30,13 @@ void QTE::CollectResources(const CommandList& commands, IResourceRegistry& regis
 bool QTE::Apply(Timeline& timeline, const std::shared_ptr<Command>& command, IResourceGetter& /*resources*/) {
     // The timeline may outlive the module; a game that fires after the module went is lost.
     const Host::Handle<QTE> self(this);
-    if (auto count = std::dynamic_pointer_cast<Count>(command)) {
+    if (auto count = CommandAs<Count>(command, CommandMatch::Exact)) {
         timeline.AddEvent(count->id, count->startTime, [self, count](float) {
             if (QTE* module = self.Get())
                 module->StartGame(std::make_unique<CountQte>(count->count, count->time), count->nextID,
                                   count->failID);
         });
-    } else if (auto rythm = std::dynamic_pointer_cast<Rythm>(command)) {
+    } else if (auto rythm = CommandAs<Rythm>(command, CommandMatch::Exact)) {
         timeline.AddEvent(rythm->id, rythm->startTime, [self, rythm](float) {
             if (QTE* module = self.Get())
                 module->StartGame(std::make_unique<RythmQte>(), rythm->nextID, rythm->failID);

@@ -54,11 +54,12 @@ void WithScene(const SceneHandle& handle, F&& step) {
 }
 
 template <class C, class F>
-void On(Scene2D& scene, F schedule) {
+void On(Scene2D& scene, F schedule, CommandMatch match = CommandMatch::Exact) {
     scene.SetCommandHandler(
-        typeid(C), [handle = SceneHandle(scene), schedule](
-                       Timeline& timeline, const std::shared_ptr<Command>& command, IResourceGetter&) {
-            // Apply matched the exact class.
+        C::StaticType(), match,
+        [handle = SceneHandle(scene), schedule](Timeline& timeline, const std::shared_ptr<Command>& command,
+                                                IResourceGetter&) {
+            // Apply matched the class or, for a derived entry, a class derived from it.
             schedule(timeline, handle, std::static_pointer_cast<const C>(command));
             return true;
         });
@@ -145,9 +146,10 @@ void CameraCommands::LerpCamera(Scene2D& scene, const Placement& from, const Pla
 }
 
 Placement CameraCommands::ResolveTarget(const Scene2D& scene, const Cmd::MoveCamera& command) {
-    if (const auto* xy = dynamic_cast<const Cmd::MoveCameraXY*>(&command)) return {xy->x, xy->y, xy->scale};
+    if (const auto* xy = CommandAs<Cmd::MoveCameraXY>(command, CommandMatch::Derived))
+        return {xy->x, xy->y, xy->scale};
     // A MoveCameraIDS is one too; its own scale is not read.
-    if (const auto* id = dynamic_cast<const Cmd::MoveCameraID*>(&command))
+    if (const auto* id = CommandAs<Cmd::MoveCameraID>(command, CommandMatch::Derived))
         return ResolveAnchor(scene, id->targetID, id->anchor);
     return Placement{};
 }
@@ -161,8 +163,8 @@ void CameraCommands::Install(Scene2D& scene, std::shared_ptr<UniformRandom> rand
                              std::shared_ptr<const Cmd::MoveCameraID> command) {
         ScheduleMove(timeline, handle, command, OnObjectPriority);
     };
-    On<Cmd::MoveCameraID>(scene, onObject);
-    On<Cmd::MoveCameraIDS>(scene, onObject);
+    // A MoveCameraIDS moves as the MoveCameraID it derives from; its scale is not read.
+    On<Cmd::MoveCameraID>(scene, onObject, CommandMatch::Derived);
     On<Cmd::CameraFollow>(scene, [](Timeline& timeline, const SceneHandle& handle,
                                     std::shared_ptr<const Cmd::CameraFollow> command) {
         timeline.AddLerp(

@@ -42,18 +42,19 @@ void WithObject(const SceneHandle& handle, const C& command, F&& step) {
     if (SceneObject* object = scene->FindObject(command.objectID)) step(*scene, *object);
 }
 
-// A handler for the exact command class C; schedule (timeline, scene, command, resources)
-// puts its steps on the timeline. The steps share the command record and read its values
+// A handler for the exact command class C (the scene takes none by a base class); schedule (timeline, scene,
+// command, resources) puts its steps on the timeline. The steps share the command record and read its values
 // when they run.
 template <class C, class F>
 void On(Scene2D& scene, F schedule) {
-    scene.SetCommandHandler(typeid(C), [handle = SceneHandle(scene), schedule](
-                                           Timeline& timeline, const std::shared_ptr<Command>& command,
-                                           IResourceGetter& resources) {
-        // Apply matched the exact class.
-        schedule(timeline, handle, std::static_pointer_cast<const C>(command), resources);
-        return true;
-    });
+    scene.SetCommandHandler(
+        C::StaticType(), CommandMatch::Exact,
+        [handle = SceneHandle(scene), schedule](Timeline& timeline, const std::shared_ptr<Command>& command,
+                                                IResourceGetter& resources) {
+            // Apply matched the exact class.
+            schedule(timeline, handle, std::static_pointer_cast<const C>(command), resources);
+            return true;
+        });
 }
 
 void Add(Scene2D& scene, SceneObject& object, IResourceGetter& resources, const Cmd::AddObject& command) {
@@ -154,8 +155,9 @@ void AtStart(Timeline& timeline, const SceneHandle& handle, const std::shared_pt
 }  // namespace
 
 Placement ObjectCommands::ResolveTarget(const Scene2D& scene, const Cmd::MoveObject& command) {
-    if (const auto* xy = dynamic_cast<const Cmd::MoveObjectXY*>(&command)) return {xy->x, xy->y, xy->scale};
-    if (const auto* id = dynamic_cast<const Cmd::MoveObjectID*>(&command))
+    if (const auto* xy = CommandAs<Cmd::MoveObjectXY>(command, CommandMatch::Derived))
+        return {xy->x, xy->y, xy->scale};
+    if (const auto* id = CommandAs<Cmd::MoveObjectID>(command, CommandMatch::Derived))
         return ResolveAnchor(scene, id->targetID, id->anchor);
     return Placement{};
 }

@@ -80,7 +80,7 @@ void ObjectTransitions::PopObject(const Scene2D& scene, SceneObject& object, Hos
 void ObjectTransitions::Install(Scene2D& scene) {
     auto transitions = std::make_shared<ObjectTransitions>();
     scene.SetCommandHandler(
-        typeid(Cmd::ObjectTransition),
+        Cmd::ObjectTransition::StaticType(), CommandMatch::Exact,
         [handle = SceneHandle(scene), transitions](Timeline& timeline, const std::shared_ptr<Command>& c,
                                                    IResourceGetter&) {
             const auto command = std::static_pointer_cast<const Cmd::ObjectTransition>(c);

@@ -228,8 +228,8 @@ void Scene2D::CollectResources(const CommandList& commands, IResourceRegistry& r
 bool Scene2D::Apply(Timeline& timeline, const std::shared_ptr<Command>& command, IResourceGetter& resources) {
     lastResources_ = &resources;
     if (!layerDescriptions_ || !descriptions_ || !command) return false;
-    const auto handler = handlers_.find(typeid(*command));
-    return handler != handlers_.end() && handler->second(timeline, command, resources);
+    const CommandHandler* handler = handlers_.Find(*command);
+    return handler && (*handler)(timeline, command, resources);
 }
 
 IResourceGetter* Scene2D::LastResources() const {
@@ -241,8 +241,8 @@ IResourceGetter* Scene2D::LastResources() const {
     return current == lastResources_ ? lastResources_ : nullptr;
 }
 
-void Scene2D::SetCommandHandler(std::type_index commandClass, CommandHandler handler) {
-    handlers_[commandClass] = std::move(handler);
+void Scene2D::SetCommandHandler(const TypeInfo& commandClass, CommandMatch match, CommandHandler handler) {
+    handlers_.On(commandClass, match, std::move(handler));
 }
 
 void Scene2D::AddResourceCollector(ResourceCollector collector) {

@@ -4,12 +4,11 @@
 // them, the node descriptions of the scene data, and the scene objects by object id.
 //
 // Entry points for the parts built on it:
-// - Object commands: register a handler per command class with SetCommandHandler; Apply
-//   calls it with the state's timeline and resources. Awake installs those of
-//   ObjectCommands and CameraCommands. Steps find their object with
-//   FindObject and drive the SceneObject's fields (drawOrder, moveOrigin, colour and
-//   baseColour, saturation and baseSaturation, variables, nextId) and its root
-//   (SetPosition and SetScale in canvas units, SetZ, SetFlip, ResetTransform, Show,
+// - Object commands: register a handler per command class with SetCommandHandler (exact
+//   class, or derived ones too); Apply calls it with the state's timeline and resources. Awake installs those
+//   of ObjectCommands and CameraCommands. Steps find their object with FindObject and drive the SceneObject's
+//   fields (drawOrder, moveOrigin, colour and baseColour, saturation and baseSaturation, variables, nextId)
+//   and its root (SetPosition and SetScale in canvas units, SetZ, SetFlip, ResetTransform, Show,
 //   SetVariables, Animate), then call BuildNode, UpdateZORder, UpdateDrawOrder (after
 //   drawOrder := ObjectCount() to bring an object to the front) and ApplyColor.
 //   AddObject makes an object outside the prepared set (particles, videos);
@@ -41,6 +40,7 @@
 #include "host/Vector.h"
 #include "host/graphics/Camera.h"
 #include "resources/binary/OrderedMap.h"
+#include "runtime/CommandTable.h"
 #include "runtime/InputHandler.h"
 #include "runtime/ModuleComponent.h"
 #include "runtime/RenderTargetModule.h"
@@ -155,7 +155,7 @@ public:
     void SetCamera(Host::Vector2 offset, float zoom);
 
     // --- For the parts built on the scene ----------------------------------------------
-    void SetCommandHandler(std::type_index commandClass, CommandHandler handler);
+    void SetCommandHandler(const TypeInfo& commandClass, CommandMatch match, CommandHandler handler);
     void AddResourceCollector(ResourceCollector collector);
     void SetLiveUpdateHandler(LiveUpdateHandler handler) { liveUpdate_ = std::move(handler); }
 
@@ -203,7 +203,7 @@ private:
     int fittedHeight_ = 0;
     std::unique_ptr<CameraNode> cameraNode_;
     IResourceGetter* lastResources_ = nullptr;
-    std::unordered_map<std::type_index, CommandHandler> handlers_;
+    CommandTable<CommandHandler> handlers_;
     std::vector<ResourceCollector> collectors_;
     LiveUpdateHandler liveUpdate_;
     // Scratch of UpdateDrawOrder, kept so a reorder allocates nothing once warm.

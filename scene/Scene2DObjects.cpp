@@ -69,7 +69,7 @@ std::optional<Scene2D::PreparedMap> Scene2D::PrepareObjects(const CommandList& c
     PreparedMap prepared;
     for (const auto& command : commands) {
         if (!command) continue;
-        if (const auto* add = dynamic_cast<const Commands::Scene2D::AddObject*>(command.get())) {
+        if (const auto* add = CommandAs<Commands::Scene2D::AddObject>(*command, CommandMatch::Exact)) {
             if (!layerDescriptions_ || !descriptions_) return std::nullopt;
             if (add->objectID.empty()) continue;
             PreparedObject record;
@@ -79,7 +79,8 @@ std::optional<Scene2D::PreparedMap> Scene2D::PrepareObjects(const CommandList& c
             else
                 record.description = std::make_shared<Scene2DNodes::MissingDescription>(add->descriptionID);
             prepared.Set(add->objectID, std::move(record));
-        } else if (auto vars = std::dynamic_pointer_cast<const Commands::Scene2D::SetObjectVars>(command)) {
+        } else if (std::shared_ptr<const Commands::Scene2D::SetObjectVars> vars =
+                       CommandAs<Commands::Scene2D::SetObjectVars>(command, CommandMatch::Exact)) {
             PreparedObject* record = prepared.Find(vars->objectID);
             if (!record) continue;
             for (const auto& [name, value] : vars->variables) record->variables[name] = value;

@@ -15,18 +15,17 @@ using Commands::Scene2D::Video;
 void VideoCommand::Register(Scene2D& scene) {
     const Host::Handle<Scene2D> handle(scene);
     scene.SetCommandHandler(
-        typeid(Video),
+        Video::StaticType(), CommandMatch::Exact,
         [handle](Timeline& timeline, const std::shared_ptr<Command>& command, IResourceGetter& resources) {
             Scene2D* target = handle.Get();
-            const auto* video = dynamic_cast<const Video*>(command.get());
-            return target && video && Apply(*target, timeline, *video, resources);
+            return target && Apply(*target, timeline, static_cast<const Video&>(*command), resources);
         });
     scene.AddResourceCollector(&CollectResources);
 }
 
 void VideoCommand::CollectResources(const CommandList& commands, IResourceRegistry& registry) {
     for (const auto& command : commands) {
-        const auto* video = dynamic_cast<const Video*>(command.get());
+        const auto* video = CommandAs<Video>(*command, CommandMatch::Exact);
         if (video && !video->path.empty()) registry.Add<VideoResource>(video->path, {});
     }
 }
