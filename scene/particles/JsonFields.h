@@ -117,7 +117,9 @@ void Read(const nlohmann::json& value, std::optional<T>& out, const char* key) {
         ReportWrongType(key, "an object");
         return;
     }
-    out.emplace();
+    // Assigned, not emplaced: a nested record counts as default-constructible only once
+    // its enclosing record is complete, which some compilers decide too early.
+    out = T();
     Read(value, *out, key);
 }
 
