@@ -17,18 +17,18 @@ using ParticlesRecord = Commands::Scene2D::Particles;
 void ParticlesCommand::Register(Scene2D& scene) {
     const Host::Handle<Scene2D> handle(scene);
     scene.SetCommandHandler(
-        typeid(ParticlesRecord),
+        ParticlesRecord::StaticType(), CommandMatch::Exact,
         [handle](Timeline& timeline, const std::shared_ptr<Command>& command, IResourceGetter& resources) {
             Scene2D* target = handle.Get();
-            const auto* particles = dynamic_cast<const ParticlesRecord*>(command.get());
-            return target && particles && Apply(*target, timeline, *particles, resources);
+            return target &&
+                   Apply(*target, timeline, static_cast<const ParticlesRecord&>(*command), resources);
         });
     scene.AddResourceCollector(&CollectResources);
 }
 
 void ParticlesCommand::CollectResources(const CommandList& commands, IResourceRegistry& registry) {
     for (const auto& command : commands) {
-        if (const auto* particles = dynamic_cast<const ParticlesRecord*>(command.get()))
+        if (const auto* particles = CommandAs<ParticlesRecord>(*command, CommandMatch::Exact))
             registry.Add<Particles::ParticleBundleResource>(particles->path, {particles->atlasPath});
     }
 }
