@@ -9,6 +9,8 @@
 #include "host/Log.h"
 #include "resources/CompleteOnce.h"
 #include "resources/providers/ResProvider.h"
+#include "resources/providers/ResProviders.h"
+#include "resources/providers/WebResProvider.h"
 
 namespace Quillane::Player {
 namespace {
@@ -19,16 +21,17 @@ bool HasPrefix(std::span<const std::uint8_t> bytes, std::string_view prefix) {
                       [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
 }
 
-AudioResource::Clip Decode(ResProvider::Bytes bytes, const std::string& name, bool streaming) {
-    const Host::AudioFormat format = AudioResource::FormatOf(bytes);
+}  // namespace
+
+AudioResource::Clip AudioResource::DecodeClip(std::vector<std::uint8_t> bytes, const std::string& name,
+                                              bool streaming) {
+    const Host::AudioFormat format = FormatOf(bytes);
     Host::AudioDecodeResult result = Host::AudioDecoder().Decode(std::move(bytes), format, name, streaming);
     // The decoder has logged why there is no clip. A failure other than bad data (a sound
     // beyond the limits, the library giving up) also gives none: raised from a load that
     // completes on a later frame it would leave the state loading for good.
     return result.status == Host::AudioDecodeStatus::Clip ? std::move(result.clip) : nullptr;
 }
-
-}  // namespace
 
 void AudioResource::Load(const std::vector<std::string>& names, Completion onComplete) {
     LoadClip(names, false, std::move(onComplete));
@@ -52,8 +55,13 @@ void AudioResource::LoadClip(const std::vector<std::string>& names, bool streami
 void AudioResource::LoadRuntimeAudioLoader(const std::string& name, bool streaming, ClipCallback onLoaded) {
     auto once = std::make_shared<CompleteOnce<Clip>>(std::move(onLoaded));
     try {
+        // Over the web a sound streams, named after its URL.
+        if (auto* web = dynamic_cast<WebResProvider*>(ResProviders::Current().get())) {
+            web->LoadAudio(name, [once](Clip clip) { (*once)(std::move(clip)); });
+            return;
+        }
         ResProvider::LoadBytes(name, [once, name, streaming](std::optional<ResProvider::Bytes> bytes) {
-            (*once)(bytes ? Decode(std::move(*bytes), name, streaming) : nullptr);
+            (*once)(bytes ? DecodeClip(std::move(*bytes), name, streaming) : nullptr);
         });
     } catch (const std::exception& error) {
         if (once->Called()) throw;

@@ -30,6 +30,9 @@ public:
     // The clip of the named file through the current provider, decoded whole or while it
     // plays; onLoaded runs once, with none for a missing or undecodable file.
     static void LoadRuntimeAudioLoader(const std::string& name, bool streaming, ClipCallback onLoaded);
+    // The bytes as a clip named name, in the format their first bytes tell; none for data
+    // the decoder refuses (it logs why).
+    static Clip DecodeClip(std::vector<std::uint8_t> bytes, const std::string& name, bool streaming);
     // "OggS" OGG Vorbis, "RIFF" WAV, "FORM" AIFF, anything else MP3.
     static Host::AudioFormat FormatOf(std::span<const std::uint8_t> bytes);
 

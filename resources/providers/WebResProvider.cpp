@@ -1,6 +1,7 @@
 #include "resources/providers/WebResProvider.h"
 
 #include "host/HttpUrl.h"
+#include "resources/AudioResource.h"
 #include "resources/providers/RelativeName.h"
 #include "resources/providers/RequestRunner.h"
 
@@ -73,6 +74,25 @@ void WebResProvider::LoadDataImplementation(const std::string& name, BytesCallba
                                          onLoaded(std::move(reply.body));
                                      }
                                  });
+}
+
+void WebResProvider::LoadAudio(const std::string& name,
+                               std::function<void(std::shared_ptr<const Host::AudioClip>)> onLoaded) {
+    std::optional<std::string> url;
+    if (!name.empty()) TryGetUrl(name, url);
+    if (!url || url->empty()) {
+        if (onLoaded) onLoaded(nullptr);
+        return;
+    }
+    Host::HttpRequest request;
+    request.url = *url;
+    RequestRunner::Web().Request(
+        std::move(request), maxConnections_,
+        [onLoaded = std::move(onLoaded), clipName = *url](Host::HttpReply reply) {
+            if (!onLoaded) return;
+            if (reply.Failed()) return onLoaded(nullptr);
+            onLoaded(AudioResource::DecodeClip(std::move(reply.body), clipName, true));
+        });
 }
 
 }  // namespace Quillane::Player

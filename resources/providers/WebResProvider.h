@@ -1,7 +1,10 @@
 #pragma once
 
+#include "host/audio/AudioClip.h"
 #include "resources/providers/ResProvider.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -30,6 +33,10 @@ public:
     // name is joined behind the base with one "/". Always true.
     bool TryGetUrl(const std::string& name, std::optional<std::string>& url) override;
     void LoadDataImplementation(const std::string& name, BytesCallback onLoaded) override;
+    // A sound from the web, decoded while it plays and named after its URL; onLoaded runs
+    // once, with none for a refused name, a failed request or data that is no sound.
+    void LoadAudio(const std::string& name,
+                   std::function<void(std::shared_ptr<const Host::AudioClip>)> onLoaded);
 
     // Has a scheme: a letter, then letters, digits, "+", "-" or ".", then ":".
     static bool IsAbsoluteUri(const std::string& text);

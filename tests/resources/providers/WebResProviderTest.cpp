@@ -7,9 +7,11 @@
 #include "tests/resources/StorageScript.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/FramePump.h"
+#include "tests/support/SoundFixtures.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
 #include <fstream>
 #include <optional>
@@ -106,6 +108,35 @@ TEST_F(WebResProviderTest, MissingAndRefusedNamesGiveNone) {
                                     [&](std::optional<Bytes> bytes) { results.push_back(bytes); });
     ASSERT_TRUE(Testing::RunFramesUntil(host, [&] { return !results.empty(); }));
     EXPECT_FALSE(results[0]);
+}
+
+TEST_F(WebResProviderTest, SoundsStreamNamedAfterTheirUrl) {
+    const std::vector<float> sine = Testing::Sine(440, 0.5, 1, 8000, 800);
+    const std::vector<std::uint8_t> wav = Testing::Encode(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, sine);
+    std::ofstream(storage.Path() / "call.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+    std::ofstream(storage.Path() / "noise.bin") << "not a sound";
+    WebResProvider provider(server->StorageUrl(""), false);
+    struct Case {
+        std::string name;
+        bool clip;
+    };
+    for (const Case& c : {Case{"call.wav", true}, Case{"absent.ogg", false}, Case{"noise.bin", false},
+                          Case{"../call.wav", false}}) {
+        int calls = 0;
+        std::shared_ptr<const Host::AudioClip> clip;
+        provider.LoadAudio(c.name, [&](std::shared_ptr<const Host::AudioClip> loaded) {
+            ++calls;
+            clip = std::move(loaded);
+        });
+        ASSERT_TRUE(Testing::RunFramesUntil(host, [&] { return calls > 0; })) << c.name;
+        host.RunFrames(3);
+        EXPECT_EQ(calls, 1) << c.name;
+        EXPECT_EQ(clip != nullptr, c.clip) << c.name;
+        if (clip) {
+            EXPECT_EQ(clip->Name(), server->StorageUrl("") + c.name);
+        }
+    }
 }
 
 TEST(WebResProviderLimitTest, RunsNineOfTwentyAtOnce) {
