@@ -42,7 +42,9 @@ void SceneTransitionOverlay::Init() {
     if (!material_) {
         material_ = std::make_shared<Host::Material>(shader_);
         if (Host::SpriteRenderer* renderer = renderer_.Get()) renderer->SetMaterial(material_);
-    } else {
+    } else if (material_->GetShader() != shader_) {
+        // Every setter comes through here each frame: a shader set again would rebuild
+        // the material's values for nothing.
         material_->SetShader(shader_);
     }
     hasToTexture_ = material_->HasProperty("_ToTexture");
