@@ -236,6 +236,21 @@ TEST_F(SpineNodeTest, SkinNodeAndAnimationNodeReachTheirTarget) {
     EXPECT_EQ(tracks[1]->animation->name, "jump");
 }
 
+TEST_F(SpineNodeTest, TapsHitItsBoundsWhileShown) {
+    Show({Girl()});
+    SpineNodeInstance* node = Node();
+    const Host::Transform& place = node->Armature()->Object().GetTransform();
+    const auto at = [&](float x, float y) {
+        const Host::Vector3 p = place.TransformPoint({x, y, 0});
+        return Host::Vector2{p.x, p.y};
+    };
+    EXPECT_TRUE(node->HitTest(at(16, 12)));
+    EXPECT_TRUE(node->HitTest(at(13, 26)));
+    EXPECT_FALSE(node->HitTest(at(4, 12)));
+    node->Show(false);
+    EXPECT_FALSE(node->HitTest(at(16, 12)));
+}
+
 TEST_F(SpineNodeTest, MissingFilesMakeNoNode) {
     files->files.erase("chars/girl.atlas");
     Show({Girl()});
