@@ -89,10 +89,14 @@ bool Armature::HitsOpaque(Host::Vector2 worldPoint) const {
         return false;
     const std::shared_ptr<Host::Texture> texture = pages_[hit->page]->GetTexture("_MainTex");
     if (!texture) return false;
-    const int x =
-        std::clamp(static_cast<int>(std::floor(hit->uv.x * texture->Width())), 0, texture->Width() - 1);
-    const int y =
-        std::clamp(static_cast<int>(std::floor(hit->uv.y * texture->Height())), 0, texture->Height() - 1);
+    // Clamped as floats: coordinates from a file may lie anywhere.
+    const auto texel = [](float uv, int size) {
+        const float f =
+            std::clamp(std::floor(uv * static_cast<float>(size)), 0.0f, static_cast<float>(size - 1));
+        return std::isfinite(f) ? static_cast<int>(f) : 0;
+    };
+    const int x = texel(hit->uv.x, texture->Width());
+    const int y = texel(hit->uv.y, texture->Height());
     return Scene2DNodes::TexelProbe::Alpha(*texture, x, y).value_or(0.0f) > 0.0f;
 }
 

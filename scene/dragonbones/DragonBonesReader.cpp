@@ -121,15 +121,16 @@ bool ReadDisplay(const Json& display, const SkeletonData& data, DisplayData& out
     const Json& bonePose = F::Array(display, "bonePose");
     std::vector<std::pair<int, Affine>> binds;
     for (std::size_t i = 0; i + 7 <= bonePose.size(); i += 7)
-        binds.emplace_back(static_cast<int>(F::At(bonePose, i)), FlashMatrix(bonePose, i + 1).Inverse());
+        binds.emplace_back(F::IndexAt(bonePose, i, static_cast<int>(kMaxItems)),
+                           FlashMatrix(bonePose, i + 1).Inverse());
     std::size_t w = 0;
     for (std::size_t v = 0; v < count; ++v) {
         if (w >= weights.size()) {
             reading.problem = "mesh " + out.name + " has fewer weights than vertices";
             return false;
         }
-        const int bones = static_cast<int>(F::At(weights, w++));
-        if (bones < 0 || bones > 64 || w + 2 * static_cast<std::size_t>(bones) > weights.size()) {
+        const int bones = F::IndexAt(weights, w++, 64);
+        if (bones < 0 || w + 2 * static_cast<std::size_t>(bones) > weights.size()) {
             reading.problem = "mesh " + out.name + " has broken weights";
             return false;
         }
@@ -137,7 +138,7 @@ bool ReadDisplay(const Json& display, const SkeletonData& data, DisplayData& out
             toArmature.Apply({F::At(vertices, 2 * v), -F::At(vertices, 2 * v + 1)});
         out.weightCounts.push_back(bones);
         for (int k = 0; k < bones; ++k) {
-            const int bone = static_cast<int>(F::At(weights, w++));
+            const int bone = F::IndexAt(weights, w++, static_cast<int>(kMaxItems));
             const float weight = F::At(weights, w++);
             const Affine* bind = nullptr;
             for (const auto& [index, inverse] : binds)

@@ -45,6 +45,11 @@ struct JsonFields {
         const Json* value = Find(object, key);
         return value && value->is_array() ? *value : empty;
     }
+    // A whole number at i in 0..limit, or -1.
+    static int IndexAt(const Json& array, std::size_t i, int limit) {
+        const float f = At(array, i);
+        return f >= 0 && f <= static_cast<float>(limit) ? static_cast<int>(f) : -1;
+    }
     static float At(const Json& array, std::size_t i) {
         if (i >= array.size() || !array[i].is_number()) return 0;
         const float f = array[i].get<float>();

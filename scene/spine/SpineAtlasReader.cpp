@@ -80,8 +80,10 @@ std::optional<Skeletal::TextureAtlas> SpineAtlasReader::Read(std::string_view te
         if (!region) {
             if (key == "size") {
                 if (!Numbers(value, v, 2)) return std::nullopt;
-                atlas.pages.back().width = static_cast<int>(v[0]);
-                atlas.pages.back().height = static_cast<int>(v[1]);
+                // A size no picture can have stays unknown: the page's picture gives it then.
+                const auto side = [](float f) { return f >= 1 && f <= 65536 ? static_cast<int>(f) : 0; };
+                atlas.pages.back().width = side(v[0]);
+                atlas.pages.back().height = side(v[1]);
             }
             continue;
         }

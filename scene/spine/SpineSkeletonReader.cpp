@@ -110,12 +110,12 @@ DisplayData ReadAttachment(const std::string& name, const Json& a, std::size_t b
     // Weighted: per vertex a bone count, then (bone, x, y, weight) per bone.
     std::size_t at = 0;
     for (std::size_t v = 0; v < count; ++v) {
-        const float bones = F::At(vertices, at++);
-        if (bones < 0 || bones > 64 || at + 4 * static_cast<std::size_t>(bones) > vertices.size())
+        const int bones = F::IndexAt(vertices, at++, 64);
+        if (bones < 0 || at + 4 * static_cast<std::size_t>(bones) > vertices.size())
             Refuse("mesh " + name + " has broken weights");
-        d.weightCounts.push_back(static_cast<int>(bones));
-        for (int k = 0; k < static_cast<int>(bones); ++k, at += 4) {
-            const int bone = static_cast<int>(F::At(vertices, at));
+        d.weightCounts.push_back(bones);
+        for (int k = 0; k < bones; ++k, at += 4) {
+            const int bone = F::IndexAt(vertices, at, static_cast<int>(kMaxItems));
             if (bone < 0 || static_cast<std::size_t>(bone) >= boneCount)
                 Refuse("mesh " + name + " names a missing bone");
             d.weights.push_back(
