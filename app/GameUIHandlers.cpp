@@ -48,8 +48,9 @@ void GameUIHandlers::BuyPremiumChoice(std::string_view purchaseID, std::function
     }
 }
 
-void GameUIHandlers::SaveNow() {
-    if (saves_.Write() && backlog_) backlog_->SaveBacklog();
+bool GameUIHandlers::SaveNow() {
+    if (!saves_.Write()) return false;
+    return !backlog_ || backlog_->SaveBacklog();
 }
 
 }  // namespace Quillane::Player::DramaApp

@@ -32,8 +32,9 @@ public:
     // (onPurchaseRefused) and onBought does not run.
     void BuyPremiumChoice(std::string_view purchaseID, std::function<void()> onBought) override;
 
-    // The save and the backlog written as they stand (the reader leaves).
-    void SaveNow();
+    // The save and the backlog written as they stand (the reader leaves); false when either
+    // could not be.
+    bool SaveNow();
 
     // The app's end-of-chapter handling, after the save point was saved.
     std::function<void(std::string_view commandId)> onChapterEnd;

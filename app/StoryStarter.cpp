@@ -29,11 +29,19 @@ void StoryStarter::Play(const Drama::DramaData& drama, std::int32_t episode, std
         done("episode " + std::to_string(episode) + " has no chapter " + std::to_string(chapter));
         return;
     }
+    const bool fresh = std::exchange(fresh_, false);
+    if (fresh) {
+        saves_.Save() = LocalSave();
+        saves_.Save().episode = episode;
+        saves_.Save().chapter = chapter;
+    }
     backlog_ = std::make_shared<BacklogRecorder>(&store_);
     Engine::RegisterModule(backlog_, true, 0);
     handlers_.SetBacklog(backlog_.get());
     if (const auto key = BacklogRecorder::KeyFor(drama.lang)) {
+        // A fresh start still saves under the key: loading it and clearing it sets the key.
         backlog_->LoadBacklog(*key);
+        if (fresh) backlog_->ClearBacklog();
     } else {
         Host::Log::Warning("the story's language code '" + drama.lang +
                            "' can not name a file; no backlog is kept");

@@ -36,6 +36,9 @@ public:
     // Plays chapter number chapter (from 1) of episode number episode (from 1). Another
     // chapter than the saved one starts at its beginning, and becomes the saved one.
     void Play(const Drama::DramaData& drama, std::int32_t episode, std::int32_t chapter, Done done);
+    // The next Play starts as on a first visit: no saved place, variables or name, and an
+    // empty backlog. Nothing is removed until the story's first save point replaces it.
+    void StartFresh() { fresh_ = true; }
 
     const std::shared_ptr<BacklogRecorder>& Backlog() const { return backlog_; }
 
@@ -48,6 +51,7 @@ private:
     SaveKeeper& saves_;
     GameUIHandlers& handlers_;
     std::shared_ptr<BacklogRecorder> backlog_;
+    bool fresh_ = false;
 };
 
 }  // namespace Quillane::Player::DramaApp

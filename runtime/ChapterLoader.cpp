@@ -8,6 +8,7 @@
 #include "resources/binary/BinarySerializer.h"
 #include "resources/binary/RecordDeclaration.h"
 #include "resources/providers/ResProvider.h"
+#include "runtime/ChapterCheck.h"
 #include "runtime/DramaData.h"
 #include "runtime/RuntimeRecords.h"
 
@@ -25,7 +26,11 @@ std::shared_ptr<Record> ChapterLoader::CreateChapterInstance(const std::string& 
         return std::make_shared<Drama::DramaData::Episode>();
     if (typeName == "Quillane.Player.DramaApp.Drama+Chapter")
         return std::make_shared<Drama::DramaData::Chapter>();
-    if (typeName.starts_with("Quillane.Player.Commands.")) return std::make_shared<UnknownCommand>();
+    if (typeName.starts_with("Quillane.Player.Commands.")) {
+        auto command = std::make_shared<UnknownCommand>();
+        command->SetTypeName(typeName);
+        return command;
+    }
     return nullptr;
 }
 
@@ -45,6 +50,9 @@ void ChapterLoader::LoadChapter(const std::string& path, ChapterCallback onResul
             } catch (const BinaryFormatError& error) {
                 Host::Log::Error("chapter file " + path + " is malformed: " + error.what());
             }
+            if (chapter)
+                for (const std::string& problem : ChapterCheck::Problems(*chapter))
+                    Host::Log::Warning(problem);
             if (onResult) onResult(std::move(chapter));
         });
 }

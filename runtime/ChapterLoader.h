@@ -22,13 +22,22 @@ public:
     // What stands in for a command class this version lacks; no module plays it.
     class UnknownCommand final : public Command {
         QUILLANE_RECORD()
+
+    public:
+        // The class name the file gave (not part of the record).
+        const std::string& TypeName() const { return typeName_; }
+        void SetTypeName(std::string name) { typeName_ = std::move(name); }
+
+    private:
+        std::string typeName_;
     };
 
     using ChapterCallback = std::function<void(std::shared_ptr<Chapter>)>;
 
     // Reads the file by name through the current provider; onResult gets the chapter, or
     // none for a missing file or one that is not a chapter. A malformed file is logged as
-    // an error and gives none too, so the caller always hears back.
+    // an error and gives none too, so the caller always hears back. What ChapterCheck finds
+    // in a chapter is logged as warnings, one a line.
     static void LoadChapter(const std::string& path, ChapterCallback onResult);
     // None for none or for bytes that hold no chapter; malformed data raises
     // BinaryFormatError.

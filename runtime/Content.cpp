@@ -308,7 +308,8 @@ bool Content::Continue() {
         return true;
     }
     if (moved) return true;
-    if (!pendingNextId_) return false;
+    // The last line of a story waits with no next id (empty is none): nothing to go on to.
+    if (!pendingNextId_ || pendingNextId_->empty()) return false;
     const std::string next = std::move(*pendingNextId_);
     pendingNextId_.reset();
     if (ContentListener* listener = Listener()) listener->OnInput(next);

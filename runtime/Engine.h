@@ -107,6 +107,10 @@ public:
     // the current state's timeline. While a state is being prepared the jump is dropped
     // (with a warning) and only onComplete runs.
     static void Jump(std::string_view id, bool play, Callback onComplete);
+    // Told (instead of a warning) of a jump to an id that is neither a state of the chapter
+    // nor a label of the current state: the story stays where it was, and a player that
+    // waits for it to go on would wait forever.
+    static void SetMissedJumpHandler(std::function<void(std::string_view id)> handler);
     // To a state, or to a command inside a state (commandId alone: the first state that
     // holds it), playing; onReady runs once there, or at once when nothing can be done.
     static void Load(std::string_view stateId, std::string_view commandId, Callback onReady);
@@ -169,6 +173,7 @@ private:
     bool clickRequested_ = false;
     // Frames whose time step is 0; a jump sets 2. Counts down to 0, never below.
     int skipFrames_ = 0;
+    std::function<void(std::string_view id)> missedJump_;
 };
 
 }  // namespace Quillane::Player

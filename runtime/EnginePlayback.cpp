@@ -59,6 +59,10 @@ void Engine::SetChapter(std::shared_ptr<Chapter> chapter, const Callback& onDone
     Invoke(onDone);
 }
 
+void Engine::SetMissedJumpHandler(std::function<void(std::string_view id)> handler) {
+    if (Engine* engine = Instance()) engine->missedJump_ = std::move(handler);
+}
+
 void Engine::Jump(std::string_view id, bool play, Callback onComplete) {
     Engine* engine = Instance();
     if (!engine) return NoEngine("Jump", onComplete);
@@ -166,6 +170,17 @@ void Engine::JumpImpl(std::string_view id, bool play, Callback onComplete) {
     }
 
     // A label inside the current state.
+    if (!id.empty() && !(stateTimeline_ && stateTimeline_->HasEvent(id))) {
+        if (missedJump_) {
+            const auto handler = missedJump_;
+            handler(id);
+        } else {
+            Host::Log::Warning(
+                "a jump to '" + std::string(id) +
+                "' found no state of the chapter and no label of the state; the story stays where "
+                "it is");
+        }
+    }
     if (timeline_ != stateTimeline_) {
         const std::shared_ptr<Timeline> current = timeline_;
         current->Stop();

@@ -1,6 +1,7 @@
 #include "host/audio/AudioMixer.h"
 
 #include "host/Log.h"
+#include "host/audio/SoftLimiter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,7 +99,7 @@ void AudioMixer::Mix(float* out, std::size_t frames) {
         const int group = std::max(FindGroup(source->OutputGroup()), 0);
         source->Render(out, frames, sampleRate_, chainGains_[static_cast<std::size_t>(group)]);
     }
-    AudioClip::Sanitize(out, frames * 2);
+    SoftLimiter::Apply(out, frames * 2);
 }
 
 }  // namespace Quillane::Host

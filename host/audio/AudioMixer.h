@@ -15,7 +15,8 @@ namespace Quillane::Host {
 // plays into a group; a group's gain is its own volume times its parent's, down to
 // the master group. Volumes are set in dB through the named parameters of the
 // settings: -80 dB and below is silence, +20 dB the most a group may add. A mono clip
-// plays at its own level on both sides; the final mix is clamped to -1..1.
+// plays at its own level on both sides; the final mix goes through the soft limiter, so
+// it stays below full scale.
 //
 // The mixer does not own its sources: it renders the ones still alive.
 class AudioMixer {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -60,6 +61,15 @@ protected:
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(out), ReadText(err)};
     }
+    // The player with these arguments (quoted as needed) and environment assignments.
+    ProgramRun Run(const std::string& arguments, const std::string& environment = "") {
+        const fs::path out = dir.Path() / "out.txt";
+        const fs::path err = dir.Path() / "err.txt";
+        const std::string command = "env " + environment + " " + PLAYER_PROGRAM + " " + arguments + " >'" +
+                                    out.string() + "' 2>'" + err.string() + "' </dev/null";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(out), ReadText(err)};
+    }
     static fs::path TestFile(const char* name) { return fs::path(APP_TEST_FILES) / name; }
 
     TempDir dir;
@@ -100,25 +110,26 @@ TEST_F(PlayerProgramTest, PricesFromAFileChangeWhatAChoiceCosts) {
 }
 
 // Each run stops where its script ran out; the next one starts at the text after the last
-// point the reader went on from, the name and the variables as they were.
+// point the reader went on from, the name and the variables as they were. The way to a
+// saved line inside a state passes the state's earlier lines within the first frame; the
+// story screen is given each, so each has its line, and the last is where the reader is.
 TEST_F(PlayerProgramTest, ASecondRunResumesFromTheSavedPoint) {
+    const std::string harbour = "TEXT Mira: The lighthouse lamp has gone dark again, Sam.\n";
+    const std::string crate = "TEXT Mira: I count 3 spare lamps in the crate.\n";
+    const std::string wind = "TEXT The wind pulls at your coat. Someone has to go up.\n";
     const ProgramRun first = Play(DEMO_STORY_DIR, "tap\n");
     ASSERT_EQ(first.status, 0) << first.err;
-    EXPECT_EQ(first.out,
-              "TEXT Mira: The lighthouse lamp has gone dark again, Sam.\nTEXT Mira: I count 3 spare lamps in "
-              "the crate.\n");
+    EXPECT_EQ(first.out, harbour + crate);
 
     const ProgramRun second = Play(DEMO_STORY_DIR, "tap\n");
     ASSERT_EQ(second.status, 0) << second.err;
-    EXPECT_EQ(second.out,
-              "TEXT Mira: I count 3 spare lamps in the crate.\nTEXT The wind pulls at your coat. Someone has "
-              "to go up.\n");
+    EXPECT_EQ(second.out, harbour + crate + wind);
 
     // A run that fails on bad input leaves the save alone.
     EXPECT_EQ(Play(DEMO_STORY_DIR, "", "--transcript --chapter 9").status, 1);
     const ProgramRun third = Play(DEMO_STORY_DIR, "");
     EXPECT_EQ(third.status, 0) << third.err;
-    EXPECT_EQ(third.out, "TEXT The wind pulls at your coat. Someone has to go up.\n");
+    EXPECT_EQ(third.out, harbour + crate + wind);
 }
 
 TEST_F(PlayerProgramTest, AnActionThatDoesNotFitEndsTheRunWithStatusTwo) {
@@ -132,6 +143,9 @@ TEST_F(PlayerProgramTest, AnActionThatDoesNotFitEndsTheRunWithStatusTwo) {
         {"tap\ntap\ntap\nchoose 3\n", "script line 4: choose 3 does not fit\n"},
         {"tap\ntap\ntap\ntap\n", "script line 4: tap does not fit\n"},
         {"tap\ntap\ntap\nchoose 1\nyes\n", "script line 5: yes does not fit\n"},
+        // Nothing fits once the story has ended.
+        {"tap\ntap\ntap\nchoose 1\nclose\ntaps 5\nwait 3\ntap\nyes\ntap\nwait 1\n",
+         "script line 11: wait 1 does not fit\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -173,6 +187,13 @@ TEST_F(PlayerProgramTest, BadInputIsOneLineAndStatusOne) {
         {"window with frames", DEMO_STORY_DIR, "", "--window --frames out"},
         {"sound file that can not be made", DEMO_STORY_DIR, "",
          "--audio-out '" + (dir.Path() / "missing" / "sound.wav").string() + "'"},
+        // Checked before anything plays: a folder below a file can be neither made nor written.
+        {"data folder that can not be written", DEMO_STORY_DIR, "tap\n",
+         "--transcript --data-dir '" + (junk / "data").string() + "'"},
+        {"screenshot folder that can not be made", DEMO_STORY_DIR, "tap\n",
+         "--transcript --screenshot '" + (junk / "shot.png").string() + "'"},
+        {"frames folder that can not be made", DEMO_STORY_DIR, "tap\n",
+         "--transcript --frames '" + (junk / "frames").string() + "'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -230,6 +251,10 @@ TEST_F(PlayerProgramTest, SoundCanBeCapturedToAWavFile) {
     const std::size_t twoSeconds = std::size_t{2} * 48000 * 2;
     ASSERT_GE(sound.samples.size(), twoSeconds);
     EXPECT_GT(Rms(std::span<const float>(sound.samples).first(twoSeconds)), 0.05);
+    // Where music, waves and voice overlap the master bus bends the sum below full scale.
+    const auto clipped = std::count_if(sound.samples.begin(), sound.samples.end(),
+                                       [](float sample) { return std::fabs(sample) >= 32767.0f / 32768.0f; });
+    EXPECT_EQ(clipped, 0);
 }
 
 std::optional<Player::DecodedPicture> ReadPng(const fs::path& path) {
@@ -255,7 +280,8 @@ void ExpectNear(std::array<int, 3> got, std::array<int, 3> want, const char* wha
 // (240, 160) to (480, 640). The story screen's text box covers the bottom 172 pixels, so
 // the sea is seen just above it.
 TEST_F(PlayerProgramTest, AScreenshotShowsTheHarbourAndMira) {
-    const fs::path shot = dir.Path() / "shot.png";
+    // Into a folder that is made for it.
+    const fs::path shot = dir.Path() / "shots" / "shot.png";
     const ProgramRun run =
         Play(DEMO_STORY_DIR, "wait 3\n", "--transcript --size 360x640 --screenshot '" + shot.string() + "'");
     ASSERT_EQ(run.status, 0) << run.err;
@@ -303,8 +329,8 @@ TEST_F(PlayerProgramTest, AScreenshotShowsTheTextBoxOverTheScene) {
     ExpectNear(Pixel(*screen, 40, 580), Pixel(*harbour, 80, 1160), "sky");
 }
 
-// A headless run writes every tenth frame, numbered by the frame: 0, 10, 20, ... with
-// none left out, over the three seconds the script waits and more.
+// A headless run writes every tenth frame, numbered as written: 0, 1, 2, ... (so
+// "frame-%05d.png" reads them all), over the three seconds the script waits and more.
 TEST_F(PlayerProgramTest, FramesGoIntoAFolderEveryKthFrame) {
     const fs::path frames = dir.Path() / "frames";
     const ProgramRun run =
@@ -319,7 +345,7 @@ TEST_F(PlayerProgramTest, FramesGoIntoAFolderEveryKthFrame) {
     ASSERT_LE(names.size(), 20u);
     for (std::size_t i = 0; i < names.size(); ++i) {
         char want[32];
-        std::snprintf(want, sizeof want, "frame-%05zu.png", i * 10);
+        std::snprintf(want, sizeof want, "frame-%05zu.png", i);
         EXPECT_EQ(names[i], want);
     }
     const auto last = ReadPng(frames / names.back());
@@ -390,6 +416,64 @@ TEST_F(PlayerProgramTest, AStoryInAZipArchivePlays) {
     const ProgramRun run = PlayWith(archivePath.string(), TestFile("demo.script"));
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, ReadText(TestFile("demo.transcript")));
+}
+
+TEST_F(PlayerProgramTest, HelpAndVersionGoToStdout) {
+    const ProgramRun help = Run("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    for (const char* part :
+         {"usage: quillane-player STORY", "--restart", "--data-dir DIR", "default 5",
+          "~/.local/share/quillane", "stories/STORY-ID/", "Keys:", "p pauses and resumes", "Exit status: 0"})
+        EXPECT_NE(help.out.find(part), std::string::npos) << part;
+
+    const ProgramRun version = Run("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("quillane-player ") + PLAYER_VERSION + "\n");
+}
+
+// Without a data folder of its own a scripted run starts from the beginning every time and
+// leaves nothing behind, so a script always gives the same transcript.
+TEST_F(PlayerProgramTest, ScriptedRunsWithoutADataFolderStartFresh) {
+    std::ofstream(dir.Path() / "script.txt") << "tap\n";
+    const std::string environment = "XDG_DATA_HOME='" + (dir.Path() / "xdg").string() + "'";
+    const std::string arguments = "'" + std::string(DEMO_STORY_DIR) + "' --transcript --script '" +
+                                  (dir.Path() / "script.txt").string() + "'";
+    const std::string transcript =
+        "TEXT Mira: The lighthouse lamp has gone dark again, Sam.\nTEXT Mira: I count 3 spare lamps in the "
+        "crate.\n";
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const ProgramRun played = Run(arguments, environment);
+        EXPECT_EQ(played.status, 0) << played.err;
+        EXPECT_EQ(played.out, transcript);
+    }
+    EXPECT_FALSE(fs::exists(dir.Path() / "xdg"));
+}
+
+// A chapter that jumps to a state it does not have: the author hears of it when it loads,
+// and the run stops there with one line instead of waiting forever.
+TEST_F(PlayerProgramTest, AJumpToAMissingStateStopsTheRun) {
+    const fs::path story = dir.Path() / "story";
+    fs::create_directories(story);
+    for (const char* name : {"drama.bin", "scene-1.bin"})
+        fs::copy_file(fs::path(DEMO_STORY_DIR) / name, story / name);
+    const fs::path json = dir.Path() / "chapter-1.json";
+    std::ofstream(json) << R"({"$type": "Quillane.Player.Chapter", "id": "chapter-1", "states": [
+        {"$type": "Quillane.Player.Chapter+CommandState", "id": "start", "commands": [
+          {"$type": "Quillane.Player.Commands.Jump", "id": "lost", "startTime": 0.5, "nextID": "nowhere"}]}]})";
+    const std::string pack = std::string(TBSD_PROGRAM) + " pack '" + json.string() + "' '" +
+                             (story / "chapter-1.bin").string() + "'";
+    ASSERT_EQ(std::system(pack.c_str()), 0);
+
+    const ProgramRun run = Play(story.string(), "");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(
+        run.err,
+        "quillane-player: chapter 'chapter-1': command 'lost' jumps to 'nowhere', which no state or command "
+        "of the chapter has\n"
+        "quillane-player: the story goes to 'nowhere', which is not in the chapter; stopped\n");
 }
 
 }  // namespace

@@ -36,6 +36,16 @@ TEST_F(ContentTextTest, TheFirstTapCompletesTheTextAndTheSecondGoesOnAfterTellin
                                 "UI.ShowReadyIcon false"}));
 }
 
+// The last line waits with no next id: taps past it leave the story on that line and tell
+// the app nothing, so its save point stays.
+TEST_F(ContentTextTest, TappingPastTheLastLineLeavesTheStoryWhereItIs) {
+    Play(ChapterBuilder().State("S", {Say("t", 0, "", "The end"), Wait("w", 0, "")}).Build());
+    Frame(3);
+    Lines();
+    for (int tap = 0; tap < 3; ++tap) Tap();
+    EXPECT_EQ(Lines(), Strings{});
+}
+
 // How many taps it takes to leave a line: a tap hurries a segment that still plays to its
 // end and completes a running typewriter at once; only a tap on a complete text at the
 // wait goes on.

@@ -110,8 +110,8 @@ TEST(TypewriterTest, TypesByTimeAndNeverHalvesACharacter) {
     EXPECT_TRUE(typewriter.IsComplete(0.0));
 }
 
-// Texts replaced within one frame were never on screen; the last one keeps its place among
-// the other lines, and the float of a game's time is written as short as it reads back.
+// A text replaced at once still gets its line (the backlog has it too), and the float of a game's time is
+// written as short as it reads back.
 TEST(TranscriptViewTest, OneLinePerCallThatShowsSomething) {
     std::ostringstream out;
     std::ostringstream notices;
@@ -129,7 +129,8 @@ TEST(TranscriptViewTest, OneLinePerCallThatShowsSomething) {
     view.Text("Bo", "bye");
     view.ChapterEnd();
     EXPECT_EQ(out.str(),
-              "TEXT Ann: second\nCHOICE 1 Left\nCHOICE 2 Right [price 3]\nTEXT alone\nPOPUP Title: Body\n"
+              "TEXT Ann: first\nTEXT Ann: second\nCHOICE 1 Left\nCHOICE 2 Right [price 3]\nTEXT alone\nPOPUP "
+              "Title: Body\n"
               "YESNO Q: Sure?\nQTE count 5 in 2.5\nQTE count 3 in 1\nTEXT Bo: bye\nEND\n");
     EXPECT_EQ(notices.str(), "not enough rubies\n");
 }

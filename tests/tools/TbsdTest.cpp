@@ -173,5 +173,34 @@ TEST(Tbsd, ProgramPacksAndDumpsAndRejectsOtherFilesWithOneLine) {
     }
 }
 
+// Help is asked for, so it goes to stdout with status 0; a failure says why in our words.
+TEST(Tbsd, HelpOnStdoutAndFailuresSayWhy) {
+    const Testing::TempDir dir;
+    const ProgramRun help = RunProgram(dir, "--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: tbsd dump FILE | tbsd pack IN.json OUT\n", 0), 0u) << help.out;
+    EXPECT_EQ(help.err, "");
+
+    const std::string missing = (dir.Path() / "missing").string();
+    const std::string folder = dir.Path().string();
+    const std::string bad = (dir.Path() / "bad.json").string();
+    std::ofstream(bad) << "{\n  \"id\": 1,\n  oops\n}\n";
+    struct Case {
+        std::string args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"dump " + missing, "tbsd: " + missing + ": can not be opened: No such file or directory\n"},
+        {"dump " + folder, "tbsd: " + folder + ": is a folder, not a file\n"},
+        {"pack " + bad + " " + folder + "/out", "tbsd: " + bad + ": not valid JSON at line 3, column 3\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const ProgramRun run = RunProgram(dir, c.args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
 }  // namespace
 }  // namespace Quillane::Tools

@@ -11,8 +11,11 @@
 #include <nlohmann/json.hpp>
 
 #include "host/AppPaths.h"
+#include "host/BuildVersion.h"
 #include "host/Log.h"
 #include "host/Md5.h"
+#include "host/TemporaryFolder.h"
+#include "host/WritableFolder.h"
 #include "host/graphics/GlesDevice.h"
 #include "host/graphics/GraphicsError.h"
 #include "media/PngEncoder.h"
@@ -131,7 +134,8 @@ std::optional<std::shared_ptr<Host::GraphicsDevice>> MakeDevice(const PlayerOpti
     return std::shared_ptr<Host::GraphicsDevice>();
 }
 
-// Every k-th shown frame as DIR/frame-NNNNN.png, numbered by the frame (from 0).
+// Every k-th shown frame as DIR/frame-NNNNN.png, numbered as written (from 0), so that
+// "frame-%05d.png" reads them all in order.
 class FrameWriter {
 public:
     FrameWriter(std::filesystem::path folder, std::int32_t every)
@@ -140,8 +144,9 @@ public:
     void Frame() {
         if (frame_ % every_ == 0) {
             char name[32];
-            std::snprintf(name, sizeof name, "frame-%05lld.png", static_cast<long long>(frame_));
+            std::snprintf(name, sizeof name, "frame-%05lld.png", static_cast<long long>(written_));
             Player::WriteScreenPng(folder_ / name);
+            ++written_;
         }
         ++frame_;
     }
@@ -150,6 +155,7 @@ private:
     std::filesystem::path folder_;
     std::int64_t every_;
     std::int64_t frame_ = 0;
+    std::int64_t written_ = 0;
 };
 
 int Play(const PlayerOptions& options, std::ostream& out, std::ostream& err) {
@@ -171,8 +177,15 @@ int Play(const PlayerOptions& options, std::ostream& out, std::ostream& err) {
     if (!story) return Fail(err, error);
 
     std::filesystem::path dataFolder;
+    // A scripted run without a data folder of its own starts fresh each time, so the same
+    // script gives the same transcript; its folder goes when the run ends.
+    std::optional<Host::TemporaryFolder> scratch;
     if (options.dataDir) {
         dataFolder = *options.dataDir;
+    } else if (script) {
+        scratch = Host::TemporaryFolder::Make("quillane-player", error);
+        if (!scratch) return Fail(err, error);
+        dataFolder = scratch->Path();
     } else {
         try {
             dataFolder = Host::AppPaths::FromEnvironment().dataFolder;
@@ -182,13 +195,19 @@ int Play(const PlayerOptions& options, std::ostream& out, std::ostream& err) {
     }
     const std::filesystem::path storeFolder = StoryFolder(dataFolder, story->drama->id);
 
+    // Output folders are made and checked before anything plays, not found wanting at the end.
     std::optional<FrameWriter> frames;
     if (options.frames) {
-        std::error_code made;
-        std::filesystem::create_directories(*options.frames, made);
-        if (made || !std::filesystem::is_directory(*options.frames))
-            return Fail(err, "cannot make the frames folder " + options.frames->string());
+        if (const auto why = Host::PrepareWritableFolder(*options.frames))
+            return Fail(err, "cannot write frames into " + options.frames->string() + ": " + *why);
         frames.emplace(*options.frames, options.frameEvery);
+    }
+    if (options.screenshot) {
+        const std::filesystem::path folder = options.screenshot->parent_path().empty()
+                                                 ? std::filesystem::path(".")
+                                                 : options.screenshot->parent_path();
+        if (const auto why = Host::PrepareWritableFolder(folder))
+            return Fail(err, "cannot write the screenshot " + options.screenshot->string() + ": " + *why);
     }
     auto device = MakeDevice(options, "Quillane Player - " + story->drama->id, error);
     if (!device) return Fail(err, error);
@@ -196,6 +215,9 @@ int Play(const PlayerOptions& options, std::ostream& out, std::ostream& err) {
     const bool interactive = !script;
     RawTerminal terminal;
     if (interactive && !options.window && !terminal.Enter(error)) return Fail(err, error);
+    if (const auto why = Host::PrepareWritableFolder(storeFolder))
+        return Fail(err, "cannot save in " + storeFolder.string() + ": " + *why +
+                             "; give a folder that can be written with --data-dir");
 
     std::unique_ptr<PlayerView> view;
     ConsoleView* console = nullptr;
@@ -245,7 +267,11 @@ int RunPlayer(const std::vector<std::string>& args, std::ostream& out, std::ostr
     const auto options = PlayerOptions::Parse(args, error);
     if (!options) return Fail(err, error);
     if (options->help) {
-        out << PlayerOptions::Usage() << '\n';
+        out << PlayerOptions::Help() << '\n';
+        return 0;
+    }
+    if (options->version) {
+        out << "quillane-player " << Host::BuildVersion() << '\n';
         return 0;
     }
     try {

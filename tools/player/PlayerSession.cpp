@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/NativeVideoVolume.h"
 #include "host/audio/AudioSystem.h"
 #include "host/audio/WavCaptureOutput.h"
 #include "host/graphics/NullDevice.h"
@@ -110,6 +111,7 @@ PlayerSession::PlayerSession(StorySource story, const std::filesystem::path& sto
     // video node shows nothing; the story still plays.
     Player::NativeVideoPlayer::SetPreferEnginePlayer(true);
     Player::NativeVideoPlayer::StaticInit();
+    Player::DramaApp::NativeVideoVolume::Install(context_.Get());
     kinds.AddComponent<Player::Scene2DNodes::VideoNode>();
     kinds.AddComponent<Player::Scene2DNodes::ParticlesNode>();
     host_.CreateObject("Scene2D").AddComponent<Player::Scene2D>();
@@ -123,6 +125,10 @@ PlayerSession::PlayerSession(StorySource story, const std::filesystem::path& sto
         chapterEnded_ = true;
         view_.ChapterEnd();
     };
+    Player::Engine::SetMissedJumpHandler([this](std::string_view id) {
+        if (!stopped_)
+            stopped_ = "the story goes to '" + std::string(id) + "', which is not in the chapter; stopped";
+    });
     handlers_.onPause = [this](bool paused) { view_.Notice(paused ? "paused" : "playing"); };
     handlers_.onPurchaseRefused = [this](std::string_view message) { view_.Notice(message); };
     Player::Content::SetListener(&handlers_);
@@ -168,9 +174,12 @@ PlayerSession::~PlayerSession() {
 }
 
 std::optional<std::string> PlayerSession::Start(std::optional<std::int32_t> episode,
-                                                std::optional<std::int32_t> chapter) {
+                                                std::optional<std::int32_t> chapter, bool fresh) {
+    chapterEnded_ = false;
+    stopped_.reset();
     saves_.Read();
-    if (!episode && !chapter) {
+    if (fresh) starter_.StartFresh();
+    if (!episode && !chapter && !fresh) {
         episode = saves_.Save().episode;
         chapter = saves_.Save().chapter;
     }

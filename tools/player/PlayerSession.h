@@ -53,10 +53,11 @@ public:
     PlayerSession(const PlayerSession&) = delete;
     PlayerSession& operator=(const PlayerSession&) = delete;
 
-    // Starts the chapter: the given one, else the saved one (at first episode 1 chapter 1).
-    // None when the story plays, else the reason in one line.
-    std::optional<std::string> Start(std::optional<std::int32_t> episode,
-                                     std::optional<std::int32_t> chapter);
+    // Starts the chapter: the given one, else the saved one (at first episode 1 chapter 1);
+    // fresh: from its beginning, as if there were no save. None when the story plays, else
+    // the reason in one line. A session whose chapter ended may start again.
+    std::optional<std::string> Start(std::optional<std::int32_t> episode, std::optional<std::int32_t> chapter,
+                                     bool fresh = false);
 
     // Runs one frame (taps handed in with Tap land in it) and shows it.
     void Frame();
@@ -68,8 +69,11 @@ public:
 
     Waiting WhatWaits() const;
     bool ChapterEnded() const { return chapterEnded_; }
-    // The reader leaves: the save and the backlog are written.
-    void SaveAndLeave() { handlers_.SaveNow(); }
+    // Why the story can not go on (a jump to an id the chapter does not have), else none.
+    const std::optional<std::string>& Stopped() const { return stopped_; }
+    // The reader leaves: the save and the backlog are written; false when they could not be.
+    bool SaveAndLeave() { return handlers_.SaveNow(); }
+    std::int32_t Rubies() const { return wallet_.Rubies(); }
 
     Host::Host& GetHost() { return host_; }
     Host::Graphics& GetGraphics() { return *graphics_; }
@@ -112,6 +116,7 @@ private:
     std::int32_t tapsPending_ = 0;
     std::optional<Host::Vector2> tapAt_;
     bool chapterEnded_ = false;
+    std::optional<std::string> stopped_;
 };
 
 }  // namespace Quillane::Tools

@@ -48,10 +48,19 @@ int RunScript(PlayerSession& session, const std::vector<ReaderAction>& actions, 
     std::size_t next = 0;
     int framesToLet = 0;
     int framesWithoutWait = 0;
+    const auto doesNotFit = [&err](const ReaderAction& action) {
+        err << "script line " << action.line << ": " << action.text << " does not fit\n";
+        return 2;
+    };
     while (true) {
         session.Frame();
         afterFrame();
-        if (session.ChapterEnded()) return 0;
+        if (const auto& stopped = session.Stopped()) {
+            err << "quillane-player: " << *stopped << '\n';
+            return 1;
+        }
+        // Nothing is left to act on after the end.
+        if (session.ChapterEnded()) return next < actions.size() ? doesNotFit(actions[next]) : 0;
         // A wait of n frames ends with the n-th frame after it, which may take an action.
         if (framesToLet > 0 && --framesToLet > 0) continue;
         if (session.TapsPending() > 0) continue;
@@ -72,12 +81,9 @@ int RunScript(PlayerSession& session, const std::vector<ReaderAction>& actions, 
             return 0;
         }
         const ReaderAction& action = actions[next++];
-        if (!Fits(action, waiting, session)) {
-            err << "script line " << action.line << ": " << action.text << " does not fit\n";
-            return 2;
-        }
+        if (!Fits(action, waiting, session)) return doesNotFit(action);
         framesToLet = Apply(action, session);
-        if (session.ChapterEnded()) return 0;
+        if (session.ChapterEnded()) return next < actions.size() ? doesNotFit(actions[next]) : 0;
     }
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
 #include <ostream>
-#include <string>
 
 #include "tools/player/PlayerView.h"
 
@@ -11,10 +9,8 @@ namespace Quillane::Tools {
 // One line per call of the story that shows the reader something, in call order, and
 // nothing else on out: "TEXT speaker: text", "CHOICE n text [price P]", "POPUP title: text",
 // "YESNO title: text", "QTE count N in T", "END". The player's own messages go to notices.
-//
-// A text replaced by another before the frame ended was never on screen (a jump to a
-// label fires the texts before it again on its way): only the last text of a frame is
-// written, in its place among the other lines.
+// A text replaced within the same frame is written too: the backlog keeps every text the
+// story showed, and so does the transcript.
 class TranscriptView final : public PlayerView {
 public:
     TranscriptView(std::ostream& out, std::ostream& notices) : out_(out), notices_(notices) {}
@@ -29,12 +25,8 @@ public:
     void Frame(const PlayerGameUi& ui, const Player::CountQte* game) override;
 
 private:
-    // Writes the text held back, if any.
-    void WriteText();
-
     std::ostream& out_;
     std::ostream& notices_;
-    std::optional<std::string> text_;
 };
 
 }  // namespace Quillane::Tools

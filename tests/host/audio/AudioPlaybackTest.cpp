@@ -4,6 +4,7 @@
 #include "host/audio/AudioMixer.h"
 #include "host/audio/AudioService.h"
 #include "host/audio/NullAudioOutput.h"
+#include "host/audio/SoftLimiter.h"
 #include "host/audio/WavCaptureOutput.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SoundFixtures.h"
@@ -108,7 +109,7 @@ TEST_F(AudioPlaybackTest, LoopWrapsAndANonLoopingClipEnds) {
         host.RunFrames(10);  // 16000 frames: three and a third times round
         ASSERT_EQ(output.samples.size(), 16000u * 2);
         for (std::size_t i = 0; i < 16000; ++i) {
-            const float expected = loop || i < 4800 ? clip->Samples()[i % 4800] : 0.0f;
+            const float expected = loop || i < 4800 ? SoftLimiter::Apply(clip->Samples()[i % 4800]) : 0.0f;
             ASSERT_EQ(output.samples[2 * i], expected) << "frame " << i;
             ASSERT_EQ(output.samples[2 * i + 1], expected) << "frame " << i;
         }
@@ -169,7 +170,7 @@ TEST_F(AudioPlaybackTest, OneShotsLayerOverEachOtherAndOverTheClip) {
     EXPECT_EQ(source->OneShotCount(), 0u);
     EXPECT_FALSE(source->IsPlaying());
 
-    // Over the source's own clip, at the source's volume, and clamped at full scale.
+    // Over the source's own clip, at the source's volume, and bent below full scale.
     source->SetClip(ConstantClip(0.5f, 1, 48000, 48000));
     source->SetVolume(0.5f);
     source->Play();
@@ -180,7 +181,10 @@ TEST_F(AudioPlaybackTest, OneShotsLayerOverEachOtherAndOverTheClip) {
     host.RunFrames(1);
     for (int i = 0; i < 4; ++i) source->PlayOneShot(shot);
     host.RunFrames(1);
-    for (const float s : HostFrames(4, 1)) ASSERT_EQ(s, 1.0f);
+    for (const float s : HostFrames(4, 1)) {
+        ASSERT_EQ(s, SoftLimiter::Apply(1.5f));
+        ASSERT_LT(s, 1.0f);
+    }
     source->Stop();
     EXPECT_EQ(source->OneShotCount(), 0u);
 }
@@ -199,7 +203,7 @@ TEST_F(AudioPlaybackTest, MixerParametersSetGroupVolumesInDecibels) {
         {"-80 dB is silence", {{"MusicVolume", -80.0f}}, 0.0f, 0.5f},
         {"volume 0 of the player, -897 dB", {{"MasterVolume", -897.07f}}, 0.0f, 0.0f},
         {"+6.0206 dB doubles", {{"SFXVolume", 6.0206f}}, 0.5f, 1.0f},
-        {"+40 dB stops at +20 and the mix at full scale", {{"SFXVolume", 40.0f}}, 0.5f, 1.0f},
+        {"+40 dB stops at +20", {{"SFXVolume", 40.0f}}, 0.5f, 5.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -220,7 +224,7 @@ TEST_F(AudioPlaybackTest, MixerParametersSetGroupVolumesInDecibels) {
         std::vector<float> musicOnly(20);
         fresh.Mix(musicOnly.data(), 10);
         EXPECT_NEAR(musicOnly[0], c.music, 1e-5f);
-        EXPECT_NEAR(both[1], std::min(c.music + c.sfx, 1.0f), 1e-5f);
+        EXPECT_NEAR(both[1], SoftLimiter::Apply(c.music + c.sfx), 1e-5f);
     }
     float dB = 1.0f;
     EXPECT_TRUE(mixer.GetFloat("MusicVolume", dB));
@@ -380,7 +384,7 @@ TEST_F(AudioPlaybackTest, APlayingSourceKeepsItsClipsAlive) {
     host.RunFrames(1);
     EXPECT_FALSE(clipSeen.expired());
     EXPECT_FALSE(shotSeen.expired());
-    for (const float s : HostFrames(0, 1)) ASSERT_FLOAT_EQ(s, 0.75f);
+    for (const float s : HostFrames(0, 1)) ASSERT_FLOAT_EQ(s, SoftLimiter::Apply(0.75f));
     host.RunFrames(1);
     EXPECT_TRUE(shotSeen.expired());  // played out
     EXPECT_FALSE(clipSeen.expired());
