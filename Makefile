@@ -1,18 +1,26 @@
 # The project's entry points. `make play` plays the demo story, `make test` builds and tests.
 .PHONY: deps build test play bench asan fuzz clean
 
+# Parallel jobs: one per core, but only as many as the memory available holds at the peak
+# one of our compilers reaches (scripts/build-jobs). JOBS=N on the command line overrides.
+JOBS ?= $(shell scripts/build-jobs default)
+ASAN_JOBS ?= $(shell scripts/build-jobs asan)
+
 deps:
 	@scripts/install-deps
 
 build: deps
 	cmake --preset default
-	cmake --build --preset default
+	cmake --build --preset default -j$(JOBS)
 
 test: build
-	ctest --preset default
+	ctest --preset default -j$(JOBS)
 
-# Plays the demo story in the terminal (q saves and quits; the next run resumes).
-play: build
+# Builds only the player and the demo story, then plays it in the terminal (q saves and
+# quits; the next run resumes; --restart starts it over).
+play: deps
+	cmake --preset default
+	cmake --build --preset default -j$(JOBS) --target quillane-player demo_story
 	build/bin/quillane-player build/examples/demo
 
 bench: build
@@ -20,8 +28,8 @@ bench: build
 
 asan: deps
 	cmake --preset asan
-	cmake --build --preset asan
-	ctest --preset asan
+	cmake --build --preset asan -j$(ASAN_JOBS)
+	ctest --preset asan -j$(ASAN_JOBS)
 
 # Every fuzz target for FUZZ_SECONDS (default 180) each; FUZZ_JOBS=N runs N at once.
 fuzz: deps

@@ -216,6 +216,21 @@ TEST_F(PlayerProgramTest, AWindowNeedsADisplay) {
     EXPECT_EQ(ReadText(err).rfind("quillane-player: --window needs a display", 0), 0u) << ReadText(err);
 }
 
+// A display named but not there, or a driver that draws nowhere: one line, not a window
+// nobody sees.
+TEST_F(PlayerProgramTest, AWindowNeedsARealDisplay) {
+    const std::string arguments =
+        "'" + std::string(DEMO_STORY_DIR) + "' --window --data-dir '" + (dir.Path() / "data").string() + "'";
+    for (const char* environment : {"-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:7391",
+                                    "-u WAYLAND_DISPLAY DISPLAY=:7391 SDL_VIDEODRIVER=offscreen"}) {
+        SCOPED_TRACE(environment);
+        const ProgramRun run = Run(arguments, environment);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err.rfind("quillane-player: --window needs a display", 0), 0u) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+}
+
 TEST_F(PlayerProgramTest, PlayingWithoutAScriptNeedsATerminal) {
     const fs::path err = dir.Path() / "err.txt";
     const std::string command = std::string(PLAYER_PROGRAM) + " '" + DEMO_STORY_DIR + "' --data-dir '" +

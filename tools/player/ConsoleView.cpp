@@ -1,18 +1,47 @@
 #include "tools/player/ConsoleView.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "runtime/CountQte.h"
 #include "tools/player/FloatText.h"
 #include "tools/player/PlayerGameUi.h"
+#include "tools/player/WordWrap.h"
 
 namespace Quillane::Tools {
 
 void ConsoleView::EndLine() {
-    lastNotice_.clear();
+    EndGameLine();
     if (lineOpen_) out_ << '\n';
     lineOpen_ = false;
+}
+
+void ConsoleView::EndGameLine() {
+    if (!gameShown_) return;
+    out_ << '\n';
+    gameShown_ = false;
+}
+
+void ConsoleView::OwnLines(std::string_view text) {
+    lastNotice_.clear();
+    EndGameLine();
+    const std::string lines = WrapWords(text, width_);
+    if (!lineOpen_ || printed_ >= line_.size()) {
+        EndLine();
+        out_ << lines << '\n';
+        return;
+    }
+    // A line still typing: it goes on below, whole from its start.
+    if (live_) {
+        const auto rows =
+            std::count(line_.begin(), line_.begin() + static_cast<std::ptrdiff_t>(printed_), '\n');
+        out_ << "\r\x1b[2K";
+        for (std::ptrdiff_t row = 0; row < rows; ++row) out_ << "\x1b[A\x1b[2K";
+    } else {
+        out_ << '\n';
+    }
+    out_ << lines << '\n' << std::string_view(line_).substr(0, printed_);
 }
 
 void ConsoleView::Text(std::string_view /*speaker*/, std::string_view /*text*/) {
@@ -22,58 +51,75 @@ void ConsoleView::Text(std::string_view /*speaker*/, std::string_view /*text*/) 
 }
 
 void ConsoleView::Choice(std::size_t number, std::string_view text, int price) {
-    EndLine();
-    out_ << "  " << number << ") " << text;
-    if (price >= 1) out_ << "  [" << price << (price == 1 ? " ruby]" : " rubies]");
-    out_ << '\n';
+    std::string line = "  " + std::to_string(number) + ") " + std::string(text);
+    if (price >= 1) {
+        line += "  [" + std::to_string(price) + (price == 1 ? " ruby" : " rubies");
+        if (rubies_) line += "; you have " + std::to_string(rubies_());
+        line += "]";
+    }
+    OwnLines(line);
+}
+
+void ConsoleView::Chosen(std::string_view text) {
+    OwnLines("> " + std::string(text));
 }
 
 void ConsoleView::Popup(std::string_view title, std::string_view text) {
-    EndLine();
-    out_ << "[" << title << "] " << text << "  (Enter closes)\n";
+    OwnLines("[" + std::string(title) + "] " + std::string(text) + "  (Enter closes)");
 }
 
 void ConsoleView::Question(std::string_view title, std::string_view text) {
-    EndLine();
-    out_ << "[" << title << "] " << text << "  (y/n)\n";
+    OwnLines("[" + std::string(title) + "] " + std::string(text) + "  (y/n)");
+}
+
+void ConsoleView::Ask(std::string_view question) {
+    OwnLines(question);
+    out_ << std::flush;
 }
 
 void ConsoleView::CountGame(std::int32_t count, float time) {
-    EndLine();
-    out_ << "press Space " << count << " times in " << FloatText(time) << " s\n";
+    OwnLines("press Space " + std::to_string(count) + " times in " + FloatText(time) + " s");
 }
 
 void ConsoleView::ChapterEnd() {
     EndLine();
-    out_ << "-- the end of the chapter --\n";
+    OwnLines("-- the end of the chapter --");
 }
 
 void ConsoleView::Notice(std::string_view message) {
     if (!lastNotice_.empty() && message == lastNotice_) return;
-    EndLine();
-    out_ << "(" << message << ")\n";
+    OwnLines("(" + std::string(message) + ")");
     lastNotice_ = message;
 }
 
 void ConsoleView::Backlog(std::string_view text) {
-    EndLine();
-    out_ << "---- backlog ----\n" << text << "-----------------\n" << std::flush;
+    std::string block = "---- backlog ----\n" + std::string(text);
+    if (!block.ends_with('\n')) block += '\n';
+    block += "-----------------";
+    OwnLines(block);
+    out_ << std::flush;
 }
 
 void ConsoleView::Frame(const PlayerGameUi& ui, const Player::CountQte* game) {
+    // A game's count line is finished before anything that comes after the game.
+    if (gameShown_ && (!game || newText_)) EndGameLine();
     if (newText_ && ui.TextBoxVisible()) {
         newText_ = false;
         EndLine();
-        if (!ui.Speaker().empty()) out_ << ui.Speaker() << ": ";
+        lastNotice_.clear();
+        const std::string speaker = ui.Speaker().empty() ? std::string() : ui.Speaker() + ": ";
+        speakerBytes_ = speaker.size();
+        line_ = WrapWords(speaker + ui.Typing().Text(), width_);
+        printed_ = 0;
         lineOpen_ = true;
-        typedBytes_ = 0;
         readyShown_ = false;
     }
-    if (lineOpen_) {
-        const std::string_view visible = ui.VisibleText();
-        if (visible.size() > typedBytes_) {
-            out_ << visible.substr(typedBytes_);
-            typedBytes_ = visible.size();
+    // A hidden box (a pause) types nothing; it shows the rest of its line when it opens.
+    if (lineOpen_ && ui.TextBoxVisible()) {
+        const std::size_t shown = std::min(line_.size(), speakerBytes_ + ui.VisibleText().size());
+        if (shown > printed_) {
+            out_ << std::string_view(line_).substr(printed_, shown - printed_);
+            printed_ = shown;
         }
         if (!readyShown_ && ui.ReadyIconVisible() && ui.TextComplete()) {
             out_ << "  \xE2\x96\xBC";  // the ready mark
@@ -81,15 +127,13 @@ void ConsoleView::Frame(const PlayerGameUi& ui, const Player::CountQte* game) {
         }
     }
     if (live_ && game) {
-        EndLine();
+        if (lineOpen_) out_ << '\n';
+        lineOpen_ = false;
         char status[64];
         std::snprintf(status, sizeof status, "\r  %d/%d taps, %.1f s left  ", game->Presses(),
                       game->Required(), game->TimeLeft() > 0.0f ? game->TimeLeft() : 0.0f);
         out_ << status;
         gameShown_ = true;
-    } else if (gameShown_) {
-        out_ << '\n';
-        gameShown_ = false;
     }
     out_ << std::flush;
 }

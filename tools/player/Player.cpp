@@ -31,6 +31,7 @@
 #include "tools/player/TerminalRun.h"
 #include "tools/player/TranscriptView.h"
 #include "tools/player/WindowRun.h"
+#include "tools/player/WordWrap.h"
 
 namespace Quillane::Tools {
 namespace {
@@ -233,7 +234,17 @@ int Play(const PlayerOptions& options, std::ostream& out, std::ostream& err) {
                           {std::move(*device), options.width, options.height});
     if (options.audioOut && !session.CaptureAudio(*options.audioOut))
         return Fail(err, "cannot write the sound to " + options.audioOut->string());
-    if (const auto failure = session.Start(options.episode, options.chapter)) return Fail(err, *failure);
+    const bool inTerminal = interactive && !options.window;
+    if (console) {
+        console->SetRubies([&session] { return session.Rubies(); });
+        if (inTerminal) console->SetWidth(static_cast<std::size_t>(terminal.Columns()));
+    }
+    // Before the start, so what a resumed story shows first (its choices) comes after it.
+    if (inTerminal)
+        out << WrapWords(kTerminalKeyHelp, static_cast<std::size_t>(terminal.Columns())) << '\n'
+            << std::flush;
+    if (const auto failure = session.Start(options.episode, options.chapter, options.restart))
+        return Fail(err, *failure);
 
     auto showLog = [&] {
         log.Flush([&](const std::string& message) {
@@ -248,14 +259,18 @@ int Play(const PlayerOptions& options, std::ostream& out, std::ostream& err) {
     auto afterFrame = [&] {
         if (frames) frames->Frame();
         showLog();
+        // A resized terminal wraps from the next line on.
+        if (inTerminal && console) console->SetWidth(static_cast<std::size_t>(terminal.Columns()));
     };
     int status = 0;
-    if (!interactive)
+    if (!interactive) {
         status = RunScript(session, *script, err, afterFrame);
-    else if (options.window)
+    } else if (options.window) {
         status = RunWindow(session, *console, out, afterFrame);
-    else
+    } else {
+        session.GetHost().GetClock().UseRealTime();
         status = RunTerminal(session, terminal, *console, out, afterFrame);
+    }
     if (options.screenshot) Player::WriteScreenPng(*options.screenshot);
     return status;
 }

@@ -1,6 +1,7 @@
 #include "tools/player/RawTerminal.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -97,6 +98,12 @@ std::optional<char> RawTerminal::ReadKey(double seconds) {
     char key = 0;
     if (read(STDIN_FILENO, &key, 1) != 1) return std::nullopt;
     return key;
+}
+
+int RawTerminal::Columns() const {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return 0;
+    return size.ws_col;
 }
 
 }  // namespace Quillane::Tools

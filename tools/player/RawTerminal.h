@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "tools/player/KeySource.h"
+
 namespace Quillane::Tools {
 
 // The terminal in the state a key-by-key player needs: no line editing, no echo, no
@@ -11,18 +13,20 @@ namespace Quillane::Tools {
 // when the process is told to stop (SIGINT, SIGTERM, SIGHUP: StopRequested turns true and
 // the player leaves normally), when it is suspended (and raw again when it continues),
 // and before a crash signal ends it.
-class RawTerminal {
+class RawTerminal final : public KeySource {
 public:
     // Raw mode on standard input; false with error set when it is not a terminal.
     bool Enter(std::string& error);
-    ~RawTerminal();
+    ~RawTerminal() override;
     RawTerminal() = default;
     RawTerminal(const RawTerminal&) = delete;
     RawTerminal& operator=(const RawTerminal&) = delete;
 
     static bool StopRequested();
-    // Waits up to seconds for a key and returns it, or none.
-    std::optional<char> ReadKey(double seconds);
+    bool StopWanted() const override { return StopRequested(); }
+    std::optional<char> ReadKey(double seconds) override;
+    // The terminal's width in columns, or 0 when it does not say.
+    int Columns() const;
 
 private:
     bool entered_ = false;

@@ -4,16 +4,22 @@
 #include <ostream>
 
 #include "tools/player/ConsoleView.h"
+#include "tools/player/KeySource.h"
 #include "tools/player/PlayerSession.h"
-#include "tools/player/RawTerminal.h"
 
 namespace Quillane::Tools {
 
-// Plays a started session in a raw terminal at 30 frames a second of real time. Keys:
+// The keys, as the terminal player shows them before the story starts.
+extern const char* const kTerminalKeyHelp;
+
+// Plays a started session with keys from a terminal, a frame each time the clock says one
+// is due (in real time, or each time the keys have been read on a stepped clock). Keys:
 // Enter or Space taps (and closes a message window), 1-9 choose, y and n answer a
-// question, a toggles auto mode, p pauses, b shows the backlog, q (or Ctrl-C, Ctrl-D)
-// saves and quits. Returns the exit status, 0.
-int RunTerminal(PlayerSession& session, RawTerminal& terminal, ConsoleView& view, std::ostream& out,
+// question, a toggles auto mode, p pauses and resumes, b shows the backlog, q (or Ctrl-C,
+// Ctrl-D) saves and quits. At the end of the chapter the reader may play the story again
+// from its beginning (y) or leave. Returns the exit status: 0, or 1 when the story
+// stops (a jump to nowhere) or the save can not be written on leaving.
+int RunTerminal(PlayerSession& session, KeySource& keys, ConsoleView& view, std::ostream& out,
                 const std::function<void()>& afterFrame);
 
 }  // namespace Quillane::Tools
