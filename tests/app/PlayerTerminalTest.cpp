@@ -106,7 +106,8 @@ TEST(PlayerTerminalTest, PausesAtAChoiceResumesAndChooses) {
     }
     TerminalPlayer player(data);
     ASSERT_TRUE(player.Started());
-    ASSERT_TRUE(player.WaitFor("q: save and quit")) << player.Shown();
+    ASSERT_TRUE(player.WaitFor("b: backlog")) << player.Shown();
+    ASSERT_TRUE(player.WaitFor("The wind pulls at your coat. Someone has to go up.")) << player.Shown();
     ASSERT_TRUE(player.WaitFor("1) Climb the stairs with a lamp")) << player.Shown();
     ASSERT_TRUE(player.WaitFor("2) Light the golden lamp  [1 ruby; you have 5]")) << player.Shown();
     player.Type("p");

@@ -23,10 +23,25 @@ void ConsoleView::EndGameLine() {
     gameShown_ = false;
 }
 
+void ConsoleView::StoryLines(std::string_view text) {
+    // What the story shows next comes after its line, which shows whole first.
+    if (lineOpen_ && printed_ < line_.size()) {
+        out_ << std::string_view(line_).substr(printed_);
+        printed_ = line_.size();
+    }
+    EndLine();
+    OwnLines(text);
+}
+
 void ConsoleView::OwnLines(std::string_view text) {
     lastNotice_.clear();
     EndGameLine();
     const std::string lines = WrapWords(text, width_);
+    if (lineOpen_ && printed_ == 0) {
+        // Nothing of the line is out yet: it starts below.
+        out_ << lines << '\n';
+        return;
+    }
     if (!lineOpen_ || printed_ >= line_.size()) {
         EndLine();
         out_ << lines << '\n';
@@ -44,10 +59,17 @@ void ConsoleView::OwnLines(std::string_view text) {
     out_ << lines << '\n' << std::string_view(line_).substr(0, printed_);
 }
 
-void ConsoleView::Text(std::string_view /*speaker*/, std::string_view /*text*/) {
-    // Typed out from the text box in the next frames; a line replaced within one frame is
-    // never seen, so only the box's latest text is typed.
-    newText_ = true;
+void ConsoleView::Text(std::string_view speaker, std::string_view text) {
+    // Typed out from the text box in the next frames. A line replaced before any of it
+    // showed was never seen: the new one takes its place.
+    if (!(lineOpen_ && printed_ == 0)) EndLine();
+    lastNotice_.clear();
+    const std::string prefix = speaker.empty() ? std::string() : std::string(speaker) + ": ";
+    speakerBytes_ = prefix.size();
+    line_ = WrapWords(prefix + std::string(text), width_);
+    printed_ = 0;
+    lineOpen_ = true;
+    readyShown_ = false;
 }
 
 void ConsoleView::Choice(std::size_t number, std::string_view text, int price) {
@@ -57,19 +79,19 @@ void ConsoleView::Choice(std::size_t number, std::string_view text, int price) {
         if (rubies_) line += "; you have " + std::to_string(rubies_());
         line += "]";
     }
-    OwnLines(line);
+    StoryLines(line);
 }
 
 void ConsoleView::Chosen(std::string_view text) {
-    OwnLines("> " + std::string(text));
+    StoryLines("> " + std::string(text));
 }
 
 void ConsoleView::Popup(std::string_view title, std::string_view text) {
-    OwnLines("[" + std::string(title) + "] " + std::string(text) + "  (Enter closes)");
+    StoryLines("[" + std::string(title) + "] " + std::string(text) + "  (Enter closes)");
 }
 
 void ConsoleView::Question(std::string_view title, std::string_view text) {
-    OwnLines("[" + std::string(title) + "] " + std::string(text) + "  (y/n)");
+    StoryLines("[" + std::string(title) + "] " + std::string(text) + "  (y/n)");
 }
 
 void ConsoleView::Ask(std::string_view question) {
@@ -78,12 +100,11 @@ void ConsoleView::Ask(std::string_view question) {
 }
 
 void ConsoleView::CountGame(std::int32_t count, float time) {
-    OwnLines("press Space " + std::to_string(count) + " times in " + FloatText(time) + " s");
+    StoryLines("press Space " + std::to_string(count) + " times in " + FloatText(time) + " s");
 }
 
 void ConsoleView::ChapterEnd() {
-    EndLine();
-    OwnLines("-- the end of the chapter --");
+    StoryLines("-- the end of the chapter --");
 }
 
 void ConsoleView::Notice(std::string_view message) {
@@ -102,18 +123,7 @@ void ConsoleView::Backlog(std::string_view text) {
 
 void ConsoleView::Frame(const PlayerGameUi& ui, const Player::CountQte* game) {
     // A game's count line is finished before anything that comes after the game.
-    if (gameShown_ && (!game || newText_)) EndGameLine();
-    if (newText_ && ui.TextBoxVisible()) {
-        newText_ = false;
-        EndLine();
-        lastNotice_.clear();
-        const std::string speaker = ui.Speaker().empty() ? std::string() : ui.Speaker() + ": ";
-        speakerBytes_ = speaker.size();
-        line_ = WrapWords(speaker + ui.Typing().Text(), width_);
-        printed_ = 0;
-        lineOpen_ = true;
-        readyShown_ = false;
-    }
+    if (gameShown_ && !game) EndGameLine();
     // A hidden box (a pause) types nothing; it shows the rest of its line when it opens.
     if (lineOpen_ && ui.TextBoxVisible()) {
         const std::size_t shown = std::min(line_.size(), speakerBytes_ + ui.VisibleText().size());

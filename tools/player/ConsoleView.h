@@ -46,6 +46,8 @@ private:
     // Prints text (wrapped, one or more whole lines) in the flow: after the line being
     // typed, which shows again below it when it is not complete yet.
     void OwnLines(std::string_view text);
+    // Prints what the story shows after its line: the line first shows whole.
+    void StoryLines(std::string_view text);
     // Ends the line being typed, if any.
     void EndLine();
     // Ends the game's status line, if shown.
@@ -55,7 +57,6 @@ private:
     bool live_;
     std::size_t width_ = 0;
     std::function<std::int32_t()> rubies_;
-    bool newText_ = false;
     bool lineOpen_ = false;
     // The line being typed, "speaker: text" wrapped, and how much of it is printed.
     std::string line_;
