@@ -115,8 +115,8 @@ double CacheSeconds(const Storage& storage, const fs::path& folder) {
     return seconds;
 }
 
-// The same files with the curl program, eight at a time.
-double CurlSeconds(const Storage& storage, const fs::path& folder) {
+// The same files with the curl program, eight at a time or one after the other.
+double CurlSeconds(const Storage& storage, const fs::path& folder, bool parallel) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     const fs::path config = folder / "curl.config";
@@ -126,8 +126,8 @@ double CurlSeconds(const Storage& storage, const fs::path& folder) {
             out << "url = \"" << storage.Url(name) << "\"\noutput = \"" << (folder / name).string() << "\"\n";
         }
     }
-    const std::string command =
-        "curl --parallel --parallel-max 8 -s -K '" + config.string() + "' 2>/dev/null";
+    const std::string command = std::string("curl ") + (parallel ? "--parallel --parallel-max 8 " : "") +
+                                "-s -K '" + config.string() + "' 2>/dev/null";
     const auto start = std::chrono::steady_clock::now();
     if (std::system(command.c_str()) != 0) throw std::runtime_error("curl failed");
     return Seconds(std::chrono::steady_clock::now() - start);
@@ -139,9 +139,11 @@ void BM_AssetCacheDownload200VsCurl(benchmark::State& state) {
     const fs::path curlFolder = FreshFolder("curl");
     double cacheTotal = 0;
     double curlTotal = 0;
+    double serialTotal = 0;
     for (auto _ : state) {
         const double cache = CacheSeconds(storage, cacheFolder);
-        const double curl = CurlSeconds(storage, curlFolder);
+        const double curl = CurlSeconds(storage, curlFolder, true);
+        serialTotal += CurlSeconds(storage, curlFolder, false);
         state.SetIterationTime(cache);
         cacheTotal += cache;
         curlTotal += curl;
@@ -149,6 +151,8 @@ void BM_AssetCacheDownload200VsCurl(benchmark::State& state) {
     const double n = static_cast<double>(state.iterations());
     state.counters["cache_ms"] = 1000 * cacheTotal / n;
     state.counters["curl_ms"] = 1000 * curlTotal / n;
+    // The per-request cost of a client fetching one file at a time, for comparison.
+    state.counters["curl_serial_ms"] = 1000 * serialTotal / n;
     state.counters["ratio"] = cacheTotal / curlTotal;
     fs::remove_all(cacheFolder);
     fs::remove_all(curlFolder);

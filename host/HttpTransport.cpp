@@ -120,6 +120,7 @@ struct HttpTransport::Impl {
     std::vector<HttpRequestId> finished;  // in completion order, waiting for their callbacks
     HttpRequestId nextId = 1;
     bool polling = false;
+    std::uint64_t sent = 0;  // requests handed to libcurl, ever
 
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
         auto& transfer = *static_cast<Transfer*>(user);
@@ -127,6 +128,15 @@ struct HttpTransport::Impl {
         if (bytes > transfer.maxBodyBytes - transfer.reply.body.size()) {
             transfer.abort = Abort::BodyTooLarge;
             return CURL_WRITEFUNC_ERROR;
+        }
+        if (transfer.reply.body.empty()) {
+            // A declared length within the limit sizes the body once instead of growing it.
+            curl_off_t length = -1;
+            if (curl_easy_getinfo(transfer.easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) ==
+                    CURLE_OK &&
+                length > 0 && static_cast<std::uint64_t>(length) <= transfer.maxBodyBytes) {
+                transfer.reply.body.reserve(static_cast<std::size_t>(length));
+            }
         }
         transfer.reply.body.insert(transfer.reply.body.end(), data, data + bytes);
         return bytes;
@@ -335,6 +345,7 @@ HttpRequestId HttpTransport::Send(HttpRequest request, HttpCallback onComplete) 
         impl.FailAtOnce(t, "Request could not be set up");
     } else {
         t.attached = true;
+        ++impl.sent;
     }
     return t.id;
 }
@@ -366,7 +377,12 @@ void HttpTransport::Poll() {
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
         if (owner != nullptr) impl.Complete(*static_cast<Impl::Transfer*>(owner), result);
     }
+    const std::uint64_t sentBefore = impl.sent;
     impl.Deliver();
+    // Requests the callbacks sent go out now rather than a frame later, so a chain of
+    // requests (one started as the last finishes) takes a frame for each, not two. Their
+    // replies are read, and their callbacks called, from the next Poll on.
+    if (impl.sent != sentBefore) curl_multi_perform(impl.multi.get(), &running);
 }
 
 std::size_t HttpTransport::Pending() const {
