@@ -115,6 +115,24 @@ TEST(SpineAtlas, BothRegionSyntaxesReadAlike) {
     EXPECT_FALSE(Spine::SpineAtlasReader::Read("p.png\nr\n  xy: one, 2\n"));
 }
 
+// Found by fuzzing: page sizes no int can hold were cast to int. They stay unknown, so the
+// page's picture gives its size.
+TEST(SpineAtlas, PageSizesNoPictureCanHaveStayUnknown) {
+    for (const char* size :
+         {"16,333333333333333333333333", "nan, 4", "4, inf", "-8, 4", "0, 0", "70000, 4"}) {
+        SCOPED_TRACE(size);
+        const auto atlas = Spine::SpineAtlasReader::Read(std::string("p.png\nsize: ") + size +
+                                                         "\nr\n  bounds: 0, 0, 2, 2\n");
+        ASSERT_TRUE(atlas);
+        ASSERT_EQ(atlas->pages.size(), 1u);
+        EXPECT_TRUE(atlas->pages[0].width == 0 || atlas->pages[0].height == 0);
+    }
+    const auto atlas = Spine::SpineAtlasReader::Read("p.png\nsize: 16, 8\nr\n  bounds: 0, 0, 2, 2\n");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->pages[0].width, 16);
+    EXPECT_EQ(atlas->pages[0].height, 8);
+}
+
 TEST(SpineSkeleton, SkinsAsArrayOrObjectAndRefusals) {
     for (const std::string& text : {SkeletonFiles::Girl().skeleton, SkeletonFiles::GirlSkinsAsObject()}) {
         const auto data = Spine::SpineSkeletonReader::Read(text, "girl");
