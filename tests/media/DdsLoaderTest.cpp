@@ -14,7 +14,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::uint32_t fourCC = 0x4, rgb = 0x40, alphaPixels = 0x1, alphaOnly = 0x2, luminance = 0x20000;
 
-struct DdsSpec {
+struct DdsLayout {
     std::uint32_t width = 4;
     std::uint32_t height = 4;
     std::uint32_t levels = 0;  // 0: no mipmap count flag
@@ -29,7 +29,7 @@ void Put32(Bytes& bytes, std::size_t at, std::uint32_t v) {
 }
 
 // The 128-byte header, then body.
-Bytes DdsFile(const DdsSpec& s, const Bytes& body) {
+Bytes DdsFile(const DdsLayout& s, const Bytes& body) {
     Bytes bytes(128, 0);
     std::memcpy(bytes.data(), "DDS ", 4);
     Put32(bytes, 4, 124);
@@ -62,13 +62,13 @@ Bytes Levels(std::uint32_t side, int count, std::uint32_t blockBytes) {
 TEST(DdsLoaderTest, PixelFormatTable) {
     struct Case {
         std::string label;
-        DdsSpec spec;
+        DdsLayout layout;
         std::optional<PixelFormat> format;
     };
     const Case cases[] = {
         {"DXT1", {4, 4, 0, fourCC, "DXT1"}, PixelFormat::DXT1},
         {"DXT5", {4, 4, 0, fourCC, "DXT5"}, PixelFormat::DXT5},
-        {"DXT3 is no layout of ours", {4, 4, 0, fourCC, "DXT3"}, std::nullopt},
+        {"DXT3 is not a format of ours", {4, 4, 0, fourCC, "DXT3"}, std::nullopt},
         {"DX10", {4, 4, 0, fourCC, "DX10"}, std::nullopt},
         {"32-bit BGRA",
          {4, 4, 0, rgb | alphaPixels, "", 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000},
@@ -90,7 +90,7 @@ TEST(DdsLoaderTest, PixelFormatTable) {
     };
     for (const Case& c : cases) {
         const Bytes body(std::size_t{64}, 0x11);
-        const std::optional<DecodedPicture> picture = DdsLoader::Load(DdsFile(c.spec, body), -1, {});
+        const std::optional<DecodedPicture> picture = DdsLoader::Load(DdsFile(c.layout, body), -1, {});
         EXPECT_EQ(picture ? std::optional(picture->format) : std::nullopt, c.format) << c.label;
     }
 }
@@ -124,8 +124,8 @@ TEST(DdsLoaderTest, BlueFirstPixelsAreSwappedAndPaddingBecomesOpaque) {
     const Bytes bgra{10, 20, 30, 40};
     Bytes body;
     for (int i = 0; i < 4; ++i) body.insert(body.end(), bgra.begin(), bgra.end());
-    const auto first = [&](const DdsSpec& spec) {
-        const std::optional<DecodedPicture> picture = DdsLoader::Load(DdsFile(spec, body), -1, {});
+    const auto first = [&](const DdsLayout& layout) {
+        const std::optional<DecodedPicture> picture = DdsLoader::Load(DdsFile(layout, body), -1, {});
         return picture ? Bytes(picture->pixels.begin(), picture->pixels.begin() + 4) : Bytes{};
     };
     EXPECT_EQ(first({2, 2, 0, rgb | alphaPixels, "", 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000}),
