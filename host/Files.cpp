@@ -15,8 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The random part mkstemp fills in.
-constexpr std::string_view kRandomPart = "XXXXXX";
+// mkstemp's template: the six characters it replaces with random letters and digits.
+constexpr std::string_view kMkstempTemplate = "XXXXXX";
 
 // Closes a descriptor when the scope ends.
 class Descriptor {
@@ -147,15 +147,15 @@ std::optional<std::int64_t> Files::FreeSpaceMb(const fs::path& folder) {
 std::string Files::TemporaryPattern(std::string_view fileName) {
     std::string pattern(fileName);
     pattern += kTemporarySuffix;
-    pattern += kRandomPart;
+    pattern += kMkstempTemplate;
     return pattern;
 }
 
 bool Files::IsTemporaryName(std::string_view fileName) {
-    if (fileName.size() <= kTemporarySuffix.size() + kRandomPart.size()) return false;
-    const std::string_view random = fileName.substr(fileName.size() - kRandomPart.size());
+    if (fileName.size() <= kTemporarySuffix.size() + kMkstempTemplate.size()) return false;
+    const std::string_view random = fileName.substr(fileName.size() - kMkstempTemplate.size());
     const std::string_view suffix = fileName.substr(
-        fileName.size() - kRandomPart.size() - kTemporarySuffix.size(), kTemporarySuffix.size());
+        fileName.size() - kMkstempTemplate.size() - kTemporarySuffix.size(), kTemporarySuffix.size());
     return suffix == kTemporarySuffix && std::all_of(random.begin(), random.end(), IsRandomCharacter);
 }
 

@@ -16,6 +16,7 @@ std::optional<TemporaryFolder> TemporaryFolder::Make(const std::string& prefix, 
         error = "no temporary folder: " + failure.message();
         return std::nullopt;
     }
+    // mkdtemp replaces the six X with random letters and digits.
     const std::string pattern = (base / (prefix + "-XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
