@@ -1,40 +1,17 @@
 #include "tools/player/PlayerSession.h"
 
+#include "tools/player/StoryModules.h"
+
 #include <utility>
 
-#include "app/NativeVideoVolume.h"
 #include "host/audio/AudioSystem.h"
 #include "host/audio/WavCaptureOutput.h"
 #include "host/graphics/NullDevice.h"
 #include "host/ui/UiInputRouter.h"
-#include "media/NativeVideoPlayer.h"
 #include "resources/providers/ResProviders.h"
-#include "runtime/Audio.h"
 #include "runtime/Engine.h"
-#include "runtime/Experimental.h"
-#include "runtime/General.h"
 #include "runtime/PlayerSettings.h"
 #include "runtime/UiHitTest.h"
-#include "scene/AnchorNode.h"
-#include "scene/AnimationNode.h"
-#include "scene/BreathNode.h"
-#include "scene/CameraAlphaNode.h"
-#include "scene/ImageNode.h"
-#include "scene/ImageScrollNode.h"
-#include "scene/Scene2D.h"
-#include "scene/SceneTransitions.h"
-#include "scene/SequenceNode.h"
-#include "scene/TextNode.h"
-#include "scene/TransformNode.h"
-#include "scene/VariantsNode.h"
-#include "scene/VideoNode.h"
-#include "scene/dragonbones/DragonbonesAnchorNode.h"
-#include "scene/dragonbones/DragonbonesNode.h"
-#include "scene/dragonbones/DragonbonesSkinNode.h"
-#include "scene/dragonbones/DragonbonesTagsNode.h"
-#include "scene/dragonbones/DragonbonesVariantsNode.h"
-#include "scene/particles/ParticlesNode.h"
-#include "scene/spine/SpineNode.h"
 #include "ui/BacklogUI.h"
 #include "ui/DefaultTexts.h"
 #include "ui/GameUI.h"
@@ -81,41 +58,9 @@ PlayerSession::PlayerSession(StorySource story, const std::filesystem::path& sto
         }
     });
 
-    Host::AudioSystem::Of(host_);
-    host_.CreateObject("Engine").AddComponent<Player::Engine>();
-    content_ = &host_.CreateObject("Content").AddComponent<Player::Content>();
-    qte_ = &host_.CreateObject("QTE").AddComponent<Player::QTE>();
-    host_.CreateObject("General").AddComponent<Player::General>();
-    host_.CreateObject("Experimental").AddComponent<Player::Experimental>();
-    host_.CreateObject("Audio").AddComponent<Player::Audio>();
-    Host::GameObject& kinds = host_.CreateObject("NodeKinds");
-    kinds.AddComponent<Player::Scene2DNodes::TransformNode>();
-    kinds.AddComponent<Player::Scene2DNodes::AnchorNode>();
-    kinds.AddComponent<Player::Scene2DNodes::VariantsNode>();
-    kinds.AddComponent<Player::Scene2DNodes::AnimationNode>();
-    kinds.AddComponent<Player::Scene2DNodes::ImageNode>();
-    kinds.AddComponent<Player::Scene2DNodes::SequenceNode>();
-    kinds.AddComponent<Player::Scene2DNodes::ImageScrollNode>();
-    kinds.AddComponent<Player::Scene2DNodes::TextNode>();
-    kinds.AddComponent<Player::Scene2DNodes::Legacy::BreathNode>();
-    kinds.AddComponent<Player::Scene2DNodes::Legacy::CameraAlphaNode>();
-    kinds.AddComponent<Player::Scene2DNodes::DragonbonesNode>();
-    kinds.AddComponent<Player::Scene2DNodes::DragonbonesSkinNode>();
-    kinds.AddComponent<Player::Scene2DNodes::DragonbonesAnchorNode>();
-    kinds.AddComponent<Player::Scene2DNodes::DragonbonesVariantsNode>();
-    kinds.AddComponent<Player::Scene2DNodes::Legacy::DragonbonesTagsNode>();
-    kinds.AddComponent<Player::Scene2DNodes::SpineNode>();
-    kinds.AddComponent<Player::Scene2DNodes::SpineSkinNode>();
-    // Videos through our own decoder: the same pixels headless as in a window, and no
-    // library chatter on the error stream the transcript keeps. Without a back end the
-    // video node shows nothing; the story still plays.
-    Player::NativeVideoPlayer::SetPreferEnginePlayer(true);
-    Player::NativeVideoPlayer::StaticInit();
-    Player::DramaApp::NativeVideoVolume::Install(context_.Get());
-    kinds.AddComponent<Player::Scene2DNodes::VideoNode>();
-    kinds.AddComponent<Player::Scene2DNodes::ParticlesNode>();
-    host_.CreateObject("Scene2D").AddComponent<Player::Scene2D>();
-    host_.CreateObject("SceneTransitions").AddComponent<Player::SceneTransitions>();
+    const StoryModules modules = StoryModules::Install(host_, context_.Get());
+    content_ = modules.content;
+    qte_ = modules.qte;
     // In front of the tapping-game module, so the announcement comes before the game.
     announcer_ = std::make_shared<CountAnnouncer>(
         [this](std::int32_t count, float time) { view_.CountGame(count, time); });
