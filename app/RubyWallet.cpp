@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "runtime/CommandTable.h"
 #include "runtime/commands/UiCommands.h"
 
 namespace Quillane::Player::DramaApp {
@@ -14,9 +15,11 @@ void RubyWallet::PriceChoicesOf(const Chapter& chapter) {
     for (const auto& state : chapter.states) {
         if (!state) continue;
         for (const auto& command : state->commands) {
-            const auto* choice = dynamic_cast<const Commands::UI::Choice*>(command.get());
+            if (!command) continue;
+            const auto* choice = CommandAs<Commands::UI::Choice>(*command, CommandMatch::Derived);
             if (!choice || choice->purchaseID().empty()) continue;
-            const bool premium = dynamic_cast<const Commands::UI::PremiumChoice*>(choice) != nullptr;
+            const bool premium =
+                CommandAs<Commands::UI::PremiumChoice>(*choice, CommandMatch::Derived) != nullptr;
             defaults_[choice->purchaseID()] = premium ? 1 : 0;
         }
     }

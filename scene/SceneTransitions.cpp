@@ -1,13 +1,13 @@
 #include "scene/SceneTransitions.h"
 
 #include <algorithm>
-#include <typeinfo>
 #include <utility>
 
 #include "host/GameObject.h"
 #include "host/Host.h"
 #include "host/graphics/Graphics.h"
 #include "resources/TextureResource.h"
+#include "runtime/CommandTable.h"
 #include "scene/RenderTextureUtil.h"
 #include "scene/Scene2D.h"
 
@@ -34,11 +34,6 @@ constexpr float overlayCameraDepth = 100;
 
 std::size_t IndexOf(SceneTransitions::Family family) {
     return static_cast<std::size_t>(family);
-}
-
-template <class C>
-bool Is(const Command& command) {
-    return typeid(command) == typeid(C);
 }
 
 }  // namespace
@@ -89,47 +84,64 @@ std::shared_ptr<Host::Shader> SceneTransitions::FindShader(const std::string& na
 
 void SceneTransitions::CollectResources(const CommandList& commands, IResourceRegistry& registry) {
     for (const std::shared_ptr<Command>& command : commands) {
-        if (Is<Cmd::Mask>(*command))
-            registry.Add<TextureResource>(static_cast<const Cmd::Mask&>(*command).maskTexture, {});
+        if (const auto* mask = CommandAs<Cmd::Mask>(*command, CommandMatch::Exact))
+            registry.Add<TextureResource>(mask->maskTexture, {});
     }
 }
 
 bool SceneTransitions::Apply(Timeline& timeline, const std::shared_ptr<Command>& command,
                              IResourceGetter& resources) {
-    const Command& c = *command;
-    if (Is<Cmd::Fade>(c)) {
-        const auto& fade = static_cast<const Cmd::Fade&>(c);
-        const Host::Vector4 colour{fade.r, fade.g, fade.b, 1};
-        Schedule(timeline, fade, Family::Fade,
-                 [colour](SceneTransitionOverlay& overlay) { overlay.SetParam("Color", colour); });
-    } else if (Is<Cmd::Mask>(c)) {
-        const auto& mask = static_cast<const Cmd::Mask&>(c);
-        TextureResource::Texture picture = resources.Get<TextureResource::Texture>(mask.maskTexture, {});
-        if (!picture) {
-            Schedule(timeline, mask, Family::Blend, nullptr);
-        } else {
+    const Handler* handler = Handlers().Find(*command);
+    if (!handler) return false;
+    (*handler)(*this, timeline, static_cast<const Cmd::TransitionCommand&>(*command), resources);
+    return true;
+}
+
+// The seven transitions are leaf classes, each played as itself: exact entries.
+const CommandTable<SceneTransitions::Handler>& SceneTransitions::Handlers() {
+    static const CommandTable<Handler> table = [] {
+        using Self = SceneTransitions&;
+        using Transition = const Cmd::TransitionCommand&;
+        constexpr CommandMatch exact = CommandMatch::Exact;
+        CommandTable<Handler> handlers;
+        handlers.On<Cmd::Fade>(exact, [](Self self, Timeline& timeline, Transition c, IResourceGetter&) {
+            const auto& fade = static_cast<const Cmd::Fade&>(c);
+            const Host::Vector4 colour{fade.r, fade.g, fade.b, 1};
+            self.Schedule(timeline, fade, Family::Fade,
+                          [colour](SceneTransitionOverlay& overlay) { overlay.SetParam("Color", colour); });
+        });
+        handlers.On<Cmd::Mask>(exact, [](Self self, Timeline& timeline, Transition c,
+                                         IResourceGetter& resources) {
+            const auto& mask = static_cast<const Cmd::Mask&>(c);
+            TextureResource::Texture picture = resources.Get<TextureResource::Texture>(mask.maskTexture, {});
+            if (!picture) {
+                self.Schedule(timeline, mask, Family::Blend, nullptr);
+                return;
+            }
             const float soft = mask.soft;
-            Schedule(timeline, mask, Family::Mask, [picture, soft](SceneTransitionOverlay& overlay) {
+            self.Schedule(timeline, mask, Family::Mask, [picture, soft](SceneTransitionOverlay& overlay) {
                 overlay.SetTexture("Mask", picture);
                 overlay.SetParam("Soft", soft);
             });
-        }
-    } else if (Is<Cmd::Blend>(c)) {
-        Schedule(timeline, static_cast<const Cmd::TransitionCommand&>(c), Family::Blend, nullptr);
-    } else if (Is<Cmd::Shader>(c)) {
-        const auto& shader = static_cast<const Cmd::Shader&>(c);
-        ScheduleShader(timeline, shader, shader.name);
-    } else if (Is<Cmd::PageCurl>(c)) {
-        ScheduleShader(timeline, static_cast<const Cmd::TransitionCommand&>(c),
-                       "GL-Transitions/InvertedPageCurl");
-    } else if (Is<Cmd::WaterDrop>(c)) {
-        ScheduleShader(timeline, static_cast<const Cmd::TransitionCommand&>(c), "GL-Transitions/WaterDrop");
-    } else if (Is<Cmd::Zoom>(c)) {
-        ScheduleShader(timeline, static_cast<const Cmd::TransitionCommand&>(c), "GL-Transitions/SimpleZoom");
-    } else {
-        return false;
-    }
-    return true;
+        });
+        handlers.On<Cmd::Blend>(exact, [](Self self, Timeline& timeline, Transition c, IResourceGetter&) {
+            self.Schedule(timeline, c, Family::Blend, nullptr);
+        });
+        handlers.On<Cmd::Shader>(exact, [](Self self, Timeline& timeline, Transition c, IResourceGetter&) {
+            self.ScheduleShader(timeline, c, static_cast<const Cmd::Shader&>(c).name);
+        });
+        handlers.On<Cmd::PageCurl>(exact, [](Self self, Timeline& timeline, Transition c, IResourceGetter&) {
+            self.ScheduleShader(timeline, c, "GL-Transitions/InvertedPageCurl");
+        });
+        handlers.On<Cmd::WaterDrop>(exact, [](Self self, Timeline& timeline, Transition c, IResourceGetter&) {
+            self.ScheduleShader(timeline, c, "GL-Transitions/WaterDrop");
+        });
+        handlers.On<Cmd::Zoom>(exact, [](Self self, Timeline& timeline, Transition c, IResourceGetter&) {
+            self.ScheduleShader(timeline, c, "GL-Transitions/SimpleZoom");
+        });
+        return handlers;
+    }();
+    return table;
 }
 
 void SceneTransitions::ScheduleShader(Timeline& timeline, const Cmd::TransitionCommand& command,

@@ -11,6 +11,7 @@
 #include "host/graphics/Camera.h"
 #include "host/graphics/RenderTexture.h"
 #include "host/graphics/Shader.h"
+#include "runtime/CommandTable.h"
 #include "runtime/ModuleComponent.h"
 #include "runtime/commands/SceneTransitionCommands.h"
 #include "scene/SceneTransitionOverlay.h"
@@ -62,6 +63,10 @@ protected:
 
 private:
     struct Running;
+    using Handler = void (*)(SceneTransitions& self, Timeline& timeline,
+                             const Commands::SceneTransition::TransitionCommand& command,
+                             IResourceGetter& resources);
+    static const CommandTable<Handler>& Handlers();
     void Schedule(Timeline& timeline, const Commands::SceneTransition::TransitionCommand& command,
                   Family family, std::function<void(SceneTransitionOverlay&)> start);
     void ScheduleShader(Timeline& timeline, const Commands::SceneTransition::TransitionCommand& command,

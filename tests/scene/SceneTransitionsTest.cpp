@@ -90,6 +90,8 @@ TEST_F(SceneTransitionsTest, EachCommandPlaysOnItsOverlay) {
     const Host::Color colour = transitions->Overlay(Family::Fade).GetMaterial()->GetColor("_Color");
     EXPECT_EQ(colour, (Host::Color{0.25f, 0.5f, 0.75f, 1}));
     EXPECT_FALSE(Apply(Add("o", "pic")));
+    // The base of the transitions is none of the seven.
+    EXPECT_FALSE(Apply(Transition<Cmd::TransitionCommand>("t", 0, 1)));
 }
 
 TEST_F(SceneTransitionsTest, ShaderNamesAreLookedUpOnceMissesToo) {
