@@ -1,5 +1,6 @@
 #include "app/Deeplinks.h"
 
+#include "host/AsciiText.h"
 #include "host/Context.h"
 #include "host/Log.h"
 
@@ -33,21 +34,14 @@ std::string Capped(std::string text) {
     return text;
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // Escapes that are not two hex digits stay as written.
 std::string PercentDecoded(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 2 < text.size()) {
-            const int high = HexValue(text[i + 1]);
-            const int low = HexValue(text[i + 2]);
+            const int high = Host::HexDigitValue(text[i + 1]);
+            const int low = Host::HexDigitValue(text[i + 2]);
             if (high >= 0 && low >= 0) {
                 out.push_back(static_cast<char>(high * 16 + low));
                 i += 2;
@@ -65,9 +59,9 @@ struct LinkParts {
 };
 
 bool IsSchemeCharacter(char c, bool first) {
-    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    const bool letter = Host::IsAsciiLetter(c);
     if (first) return letter;
-    return letter || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+    return letter || Host::IsAsciiDigit(c) || c == '+' || c == '-' || c == '.';
 }
 
 // scheme "://" authority [path] ["?" query] ["#" fragment]; none for anything else.

@@ -10,6 +10,8 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include "host/AsciiText.h"
+
 namespace Quillane::Host {
 namespace {
 
@@ -59,10 +61,6 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 void SyncFolder(const fs::path& folder) {
     Descriptor directory(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.Get() >= 0) ::fsync(directory.Get());
-}
-
-bool IsRandomCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
 }  // namespace
@@ -156,7 +154,8 @@ bool Files::IsTemporaryName(std::string_view fileName) {
     const std::string_view random = fileName.substr(fileName.size() - kMkstempTemplate.size());
     const std::string_view suffix = fileName.substr(
         fileName.size() - kMkstempTemplate.size() - kTemporarySuffix.size(), kTemporarySuffix.size());
-    return suffix == kTemporarySuffix && std::all_of(random.begin(), random.end(), IsRandomCharacter);
+    return suffix == kTemporarySuffix &&
+           std::all_of(random.begin(), random.end(), [](char c) { return IsAsciiLetterOrDigit(c); });
 }
 
 void Files::RemoveTemporaries(const fs::path& folder) {

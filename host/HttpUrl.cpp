@@ -6,6 +6,8 @@
 #include <memory>
 #include <system_error>
 
+#include "host/AsciiText.h"
+
 namespace Quillane::Host {
 namespace {
 
@@ -19,13 +21,6 @@ std::optional<std::string> Part(CURLU* url, CURLUPart part, unsigned int flags) 
     std::string value(text);
     curl_free(text);
     return value;
-}
-
-std::string Lower(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
 }
 
 }  // namespace
@@ -44,8 +39,8 @@ std::optional<HttpUrl> HttpUrl::Parse(std::string_view url) {
     std::optional<std::string> path = Part(handle.get(), CURLUPART_PATH, 0);
     if (!scheme || !host || host->empty()) return std::nullopt;
     HttpUrl parts;
-    parts.scheme = Lower(std::move(*scheme));
-    parts.host = Lower(std::move(*host));
+    parts.scheme = LowerAscii(*scheme);
+    parts.host = LowerAscii(*host);
     if (port) {
         const auto [end, error] = std::from_chars(port->data(), port->data() + port->size(), parts.port);
         if (error != std::errc() || end != port->data() + port->size()) return std::nullopt;

@@ -1,5 +1,7 @@
 #include "host/Md5.h"
 
+#include "host/AsciiText.h"
+
 #include <openssl/evp.h>
 
 #include <memory>
@@ -36,19 +38,12 @@ Md5::Digest Final(EVP_MD_CTX* context) {
     return digest;
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // The digest a hex text names, or none when it is not one.
 std::optional<Md5::Digest> ParseHex(std::string_view hex) {
     if (!Md5::IsHexDigest(hex)) return std::nullopt;
     Md5::Digest digest{};
     for (std::size_t i = 0; i < digest.size(); ++i) {
-        digest[i] = static_cast<std::uint8_t>(HexValue(hex[2 * i]) * 16 + HexValue(hex[2 * i + 1]));
+        digest[i] = static_cast<std::uint8_t>(HexDigitValue(hex[2 * i]) * 16 + HexDigitValue(hex[2 * i + 1]));
     }
     return digest;
 }
@@ -85,7 +80,7 @@ std::string Md5::Hex(std::string_view text) {
 bool Md5::IsHexDigest(std::string_view text) {
     if (text.size() != 32) return false;
     for (char c : text) {
-        if (HexValue(c) < 0) return false;
+        if (HexDigitValue(c) < 0) return false;
     }
     return true;
 }

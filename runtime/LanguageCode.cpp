@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "host/AsciiText.h"
+
 namespace Quillane::Player {
 
 bool IsSafeLanguageCode(std::string_view code) {
     return !code.empty() && std::ranges::all_of(code, [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-               c == '-';
+        return Host::IsAsciiLetterOrDigit(c) || c == '_' || c == '-';
     });
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "host/AsciiText.h"
 #include "runtime/ScriptText.h"
 #include "runtime/XPathNumber.h"
 
@@ -19,10 +20,10 @@ bool IsTrueWord(std::string_view name) {
 }
 
 bool IsNameStart(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    return Host::IsAsciiLetter(c) || c == '_';
 }
 bool IsNameChar(char c) {
-    return IsNameStart(c) || (c >= '0' && c <= '9');
+    return IsNameStart(c) || Host::IsAsciiDigit(c);
 }
 
 // A decimal 32-bit integer with optional surrounding white space and one leading sign.

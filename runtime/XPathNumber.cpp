@@ -16,7 +16,7 @@ bool IsXPathSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 bool IsNameStart(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    return Host::IsAsciiLetter(c) || c == '_';
 }
 bool IsNameChar(char c) {
     return IsNameStart(c) || Host::IsAsciiDigit(c) || c == '.' || c == '-';

@@ -1,5 +1,6 @@
 #include "ui/BacklogUI.h"
 
+#include "host/AsciiText.h"
 #include "host/GameObject.h"
 #include "host/Step.h"
 #include "host/ui/Button.h"
@@ -9,18 +10,6 @@
 #include "ui/UiTemplates.h"
 
 namespace Quillane::Player::UI {
-namespace {
-
-std::string_view Trim(std::string_view s) {
-    const auto blank = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-    };
-    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-}  // namespace
 
 void BacklogUI::Bind() {
     if (Host::GameObject* lines = Host::UiTemplate::Find(Object(), "Lines")) {
@@ -76,7 +65,8 @@ std::string BacklogUI::StripTags(std::string_view input) {
         if (gt == std::string::npos) break;
         std::size_t nameStart = lt + 1;
         if (nameStart < gt && text[nameStart] == '/') ++nameStart;
-        const std::string_view name = Trim(std::string_view(text).substr(nameStart, gt - nameStart));
+        const std::string_view name =
+            Host::Trim(std::string_view(text).substr(nameStart, gt - nameStart), " \t\n\r\f\v");
         if (name == "i" || name == "b" || name.starts_with("size") || name.starts_with("color")) {
             text.erase(lt, gt - lt + 1);
             scan = lt;

@@ -1,5 +1,6 @@
 #include "ui/UiTemplates.h"
 
+#include "host/AsciiText.h"
 #include "host/Context.h"
 #include "host/ui/UiTemplate.h"
 
@@ -20,8 +21,7 @@ Loaded& Current() {
 bool IsPlainName(std::string_view name) {
     if (name.empty()) return false;
     for (char c : name)
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
-            return false;
+        if (!(Host::IsAsciiLetterOrDigit(c) || c == '_')) return false;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "host/graphics/ShaderLibrary.h"
 
+#include "host/AsciiText.h"
 #include "host/Log.h"
 #include "host/graphics/GraphicsError.h"
 
@@ -20,7 +21,7 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }
 
 bool IsNameCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    return IsAsciiLetterOrDigit(c) || c == '_';
 }
 
 // The shared vertex stage a fragment source names in a line "// vertex <Name>", or none.

@@ -1,5 +1,7 @@
 #include "host/ui/RichText.h"
 
+#include "host/AsciiText.h"
+
 #include <array>
 #include <charconv>
 #include <utility>
@@ -8,13 +10,6 @@ namespace Quillane::Host {
 namespace {
 
 enum Kind { Bold, Italic, Size, Colour, KindCount };
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 // Open tags of each kind, nested at most this deep (a deeper one is drawn as text), kept
 // on the stack so a label laid out every frame allocates nothing here.
@@ -30,8 +25,8 @@ std::optional<Color> RichText::ParseColor(std::string_view value) {
     if (!value.empty() && value[0] == '#' && (value.size() == 7 || value.size() == 9)) {
         float channels[4] = {0, 0, 0, 1};
         for (std::size_t i = 1, c = 0; i < value.size(); i += 2, ++c) {
-            const int high = HexDigit(value[i]);
-            const int low = HexDigit(value[i + 1]);
+            const int high = HexDigitValue(value[i]);
+            const int low = HexDigitValue(value[i + 1]);
             if (high < 0 || low < 0) return std::nullopt;
             channels[c] = static_cast<float>(high * 16 + low) / 255.0f;
         }

@@ -1,5 +1,7 @@
 #include "net/connection/FormEncoding.h"
 
+#include "host/AsciiText.h"
+
 namespace Quillane::Player::DramaApp {
 
 std::string PercentEncode(std::string_view text) {
@@ -7,8 +9,7 @@ std::string PercentEncode(std::string_view text) {
     std::string encoded;
     encoded.reserve(text.size());
     for (const char c : text) {
-        const bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                                c == '-' || c == '.' || c == '_' || c == '~';
+        const bool unreserved = Host::IsAsciiLetterOrDigit(c) || c == '-' || c == '.' || c == '_' || c == '~';
         if (unreserved) {
             encoded.push_back(c);
             continue;

@@ -1,7 +1,8 @@
 #include "resources/binary/TypeInfo.h"
 
+#include "host/AsciiText.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace Quillane::Player {
 namespace {
@@ -11,7 +12,9 @@ namespace {
 bool NameLess(const MemberInfo* a, const MemberInfo* b) {
     const std::string& x = a->name;
     const std::string& y = b->name;
-    const auto folded = [](unsigned char c) { return std::tolower(c); };
+    const auto folded = [](unsigned char c) {
+        return static_cast<unsigned char>(Host::LowerAscii(static_cast<char>(c)));
+    };
     const bool less =
         std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(),
                                      [&](unsigned char l, unsigned char r) { return folded(l) < folded(r); });

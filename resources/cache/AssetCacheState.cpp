@@ -1,5 +1,6 @@
 #include "resources/cache/AssetCacheState.h"
 
+#include "host/AsciiText.h"
 #include "host/Files.h"
 #include "host/Md5.h"
 #include "resources/cache/AssetCacheSettings.h"
@@ -18,10 +19,7 @@ namespace fs = std::filesystem;
 
 std::string AssetCacheState::NormalizeName(std::string name) {
     for (char& c : name) {
-        if (c == '\\')
-            c = '/';
-        else if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+        c = c == '\\' ? '/' : Host::LowerAscii(c);
     }
     return name;
 }

@@ -1,5 +1,6 @@
 #include "resources/providers/WebResProvider.h"
 
+#include "host/AsciiText.h"
 #include "host/HttpUrl.h"
 #include "resources/AudioResource.h"
 #include "resources/providers/RelativeName.h"
@@ -8,13 +9,6 @@
 #include <utility>
 
 namespace Quillane::Player {
-namespace {
-
-bool IsAlpha(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-}  // namespace
 
 WebResProvider::WebResProvider() = default;
 
@@ -24,11 +18,11 @@ WebResProvider::WebResProvider(const std::string& path, bool allowCrossPath)
 }
 
 bool WebResProvider::IsAbsoluteUri(const std::string& text) {
-    if (text.empty() || !IsAlpha(text.front())) return false;
+    if (text.empty() || !Host::IsAsciiLetter(text.front())) return false;
     for (std::size_t i = 1; i < text.size(); ++i) {
         const char c = text[i];
         if (c == ':') return true;
-        if (!IsAlpha(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.') return false;
+        if (!Host::IsAsciiLetterOrDigit(c) && c != '+' && c != '-' && c != '.') return false;
     }
     return false;
 }

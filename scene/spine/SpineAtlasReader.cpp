@@ -4,20 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "host/AsciiText.h"
+
 namespace Quillane::Player::Spine {
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    return s;
-}
+// Around items and lines; the carriage return is that of CRLF files.
+constexpr std::string_view blanks = " \t\r";
 
 // Up to four comma-separated numbers; false when one cannot be read.
 bool Numbers(std::string_view text, float* out, int count) {
     for (int i = 0; i < count; ++i) {
         const std::size_t comma = text.find(',');
-        const std::string_view item = Trim(text.substr(0, comma));
+        const std::string_view item = Host::Trim(text.substr(0, comma), blanks);
         const auto result = std::from_chars(item.data(), item.data() + item.size(), out[i]);
         if (result.ec != std::errc() || result.ptr != item.data() + item.size()) return false;
         if (comma == std::string_view::npos) return i + 1 == count;
@@ -52,7 +51,7 @@ std::optional<Skeletal::TextureAtlas> SpineAtlasReader::Read(std::string_view te
     bool expectPage = true;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
-        const std::string_view line = Trim(text.substr(0, end));
+        const std::string_view line = Host::Trim(text.substr(0, end), blanks);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (line.empty()) {
             expectPage = true;
@@ -74,8 +73,8 @@ std::optional<Skeletal::TextureAtlas> SpineAtlasReader::Read(std::string_view te
             region->region.page = static_cast<int>(atlas.pages.size()) - 1;
             continue;
         }
-        const std::string_view key = Trim(line.substr(0, colon));
-        const std::string_view value = Trim(line.substr(colon + 1));
+        const std::string_view key = Host::Trim(line.substr(0, colon), blanks);
+        const std::string_view value = Host::Trim(line.substr(colon + 1), blanks);
         float v[4] = {0, 0, 0, 0};
         if (!region) {
             if (key == "size") {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/AsciiText.h"
 #include "host/Log.h"
 #include "scene/skeleton/JsonFields.h"
 #include "scene/skeleton/SkeletonCheck.h"
@@ -30,10 +31,7 @@ Host::Color HexColour(const std::string& hex) {
         unsigned value = 0;
         for (std::size_t k = 0; k < 2; ++k) {
             const char ch = hex[2 * i + k];
-            const int digit = ch >= '0' && ch <= '9'   ? ch - '0'
-                              : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
-                              : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
-                                                       : -1;
+            const int digit = Host::HexDigitValue(ch);
             if (digit < 0) return Host::Color::White();
             value = value * 16 + static_cast<unsigned>(digit);
         }

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "host/AsciiText.h"
 #include "host/Context.h"
 #include "host/Log.h"
 #include "host/graphics/Graphics.h"
@@ -25,12 +26,6 @@ std::string Stem(const std::string& path) {
     const std::size_t dot = name.rfind('.');
     if (dot != std::string::npos && dot > 0) name.erase(dot);
     return name;
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
 }
 
 Asset Build(const std::string& skeleton, const std::string& atlas, const std::vector<Texture>& textures,
@@ -89,7 +84,7 @@ std::vector<std::string> SpineSkeletonResource::PagePaths(std::string_view text,
     std::string_view rest = cleaned;
     while (true) {
         const std::size_t end = rest.find('\n');
-        lines.push_back(Trim(rest.substr(0, end)));
+        lines.push_back(Host::Trim(rest.substr(0, end), " \t"));
         if (end == std::string_view::npos) break;
         rest.remove_prefix(end + 1);
     }
