@@ -2,55 +2,46 @@
 
 #include <utility>
 
-#include "runtime/Engine.h"
-
 namespace Quillane::Player::DramaApp {
 
-void GameUIHandlers::SavePoint(std::string_view commandId) {
-    // The backlog only once the save point is written, so it never runs ahead of it.
-    if (saves_.RecordSavePoint(commandId, Engine::GetVariables()) && backlog_) backlog_->SaveBacklog();
-}
-
 void GameUIHandlers::OnInput(std::string_view nextCommandId) {
-    SavePoint(nextCommandId);
+    if (handlers_.onInput) handlers_.onInput(nextCommandId);
 }
 
-void GameUIHandlers::OnChoiceMade(std::string_view /*commandId*/, std::string_view nextCommandId) {
-    SavePoint(nextCommandId);
+void GameUIHandlers::OnChoiceMade(std::string_view commandId, std::string_view nextCommandId) {
+    if (handlers_.onChoiceMade) handlers_.onChoiceMade(commandId, nextCommandId);
 }
 
 void GameUIHandlers::OnChapterEnd(std::string_view commandId) {
-    SavePoint(commandId);
-    if (onChapterEnd) onChapterEnd(commandId);
+    if (handlers_.onChapterEnd) handlers_.onChapterEnd(commandId);
 }
 
 void GameUIHandlers::OnPause(bool paused) {
-    if (onPause) onPause(paused);
+    if (handlers_.onPauseChanged) handlers_.onPauseChanged(paused);
 }
 
 int GameUIHandlers::GetPremiumChoicePrice(std::string_view purchaseID) {
-    return wallet_.Price(purchaseID);
+    return handlers_.getPremiumChoicePrice ? handlers_.getPremiumChoicePrice(purchaseID) : 0;
 }
 
-void GameUIHandlers::BuyPremiumChoice(std::string_view purchaseID, std::function<void()> onBought) {
-    const std::int32_t price = wallet_.Price(purchaseID);
-    switch (wallet_.Buy(purchaseID)) {
-        case RubyWallet::Purchase::Bought:
-        case RubyWallet::Purchase::Free:
-            if (onBought) onBought();
-            return;
-        case RubyWallet::Purchase::TooFewRubies:
-            if (onPurchaseRefused) {
-                onPurchaseRefused("not enough rubies: this choice costs " + std::to_string(price) +
-                                  ", you have " + std::to_string(wallet_.Rubies()));
-            }
-            return;
-    }
+void GameUIHandlers::BuyPremiumChoice(std::string_view purchaseID, std::function<void()> onSuccess) {
+    if (handlers_.buyPremiumChoice) handlers_.buyPremiumChoice(purchaseID, std::move(onSuccess));
 }
 
-bool GameUIHandlers::SaveNow() {
-    if (!saves_.Write()) return false;
-    return !backlog_ || backlog_->SaveBacklog();
+std::optional<std::string> GameUIHandlers::GetBacklogText() {
+    return handlers_.getBacklogText ? handlers_.getBacklogText() : std::nullopt;
+}
+
+void GameUIHandlers::OnTextBoxShown(bool visible) {
+    if (handlers_.onTextBoxShown) handlers_.onTextBoxShown(visible);
+}
+
+void GameUIHandlers::OnQuestionsShown(bool visible) {
+    if (handlers_.onQuestionsShown) handlers_.onQuestionsShown(visible);
+}
+
+void GameUIHandlers::OnBacklogShown(bool visible) {
+    if (handlers_.onBacklogShown) handlers_.onBacklogShown(visible);
 }
 
 }  // namespace Quillane::Player::DramaApp

@@ -1,52 +1,49 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "app/RubyWallet.h"
-#include "app/SaveKeeper.h"
-#include "runtime/BacklogRecorder.h"
 #include "runtime/ContentListener.h"
+#include "ui/GameUIListener.h"
 
 namespace Quillane::Player::DramaApp {
 
-// The app's side of a playing story: every point where the reader went on becomes the
-// save point (saved at once, then the backlog), premium choices are priced and paid from
-// the wallet, and the end of the chapter and pauses go to the app's own handlers.
-class GameUIHandlers final : public ContentListener {
+// The shell's one listener of a playing chapter, to the story runtime (ContentListener) and
+// to the story screen (GameUIListener) at once: each call goes unchanged to one of ten
+// handlers, set when it is made. A missing handler does nothing (a price of 0, no backlog).
+class GameUIHandlers final : public ContentListener, public UI::GameUIListener {
 public:
-    GameUIHandlers(SaveKeeper& saves, RubyWallet& wallet) : saves_(saves), wallet_(wallet) {}
+    struct Handlers {
+        std::function<void(std::string_view nextId)> onInput;
+        std::function<void(std::string_view commandId, std::string_view nextId)> onChoiceMade;
+        std::function<void(std::string_view commandId)> onChapterEnd;
+        std::function<void(bool paused)> onPauseChanged;
+        std::function<int(std::string_view purchaseId)> getPremiumChoicePrice;
+        std::function<void(std::string_view purchaseId, std::function<void()> onSuccess)> buyPremiumChoice;
+        std::function<std::optional<std::string>()> getBacklogText;
+        std::function<void(bool visible)> onTextBoxShown;
+        std::function<void(bool visible)> onQuestionsShown;
+        std::function<void(bool visible)> onBacklogShown;
+    };
 
-    // The backlog saved after each save point; none saves no backlog.
-    void SetBacklog(BacklogRecorder* backlog) { backlog_ = backlog; }
-    BacklogRecorder* Backlog() const { return backlog_; }
-    RubyWallet& Wallet() const { return wallet_; }
+    explicit GameUIHandlers(Handlers handlers) : handlers_(std::move(handlers)) {}
 
     void OnInput(std::string_view nextCommandId) override;
     void OnChoiceMade(std::string_view commandId, std::string_view nextCommandId) override;
     void OnChapterEnd(std::string_view commandId) override;
     void OnPause(bool paused) override;
+    // Both listeners ask prices and buy through the same two handlers.
     int GetPremiumChoicePrice(std::string_view purchaseID) override;
-    // Pays and reports the choice bought; with too few rubies the choice is refused
-    // (onPurchaseRefused) and onBought does not run.
-    void BuyPremiumChoice(std::string_view purchaseID, std::function<void()> onBought) override;
-
-    // The save and the backlog written as they stand (the reader leaves); false when either
-    // could not be.
-    bool SaveNow();
-
-    // The app's end-of-chapter handling, after the save point was saved.
-    std::function<void(std::string_view commandId)> onChapterEnd;
-    std::function<void(bool paused)> onPause;
-    std::function<void(std::string_view message)> onPurchaseRefused;
+    void BuyPremiumChoice(std::string_view purchaseID, std::function<void()> onSuccess) override;
+    std::optional<std::string> GetBacklogText() override;
+    void OnTextBoxShown(bool visible) override;
+    void OnQuestionsShown(bool visible) override;
+    void OnBacklogShown(bool visible) override;
 
 private:
-    void SavePoint(std::string_view commandId);
-
-    SaveKeeper& saves_;
-    RubyWallet& wallet_;
-    BacklogRecorder* backlog_ = nullptr;
+    Handlers handlers_;
 };
 
 }  // namespace Quillane::Player::DramaApp

@@ -10,7 +10,7 @@ namespace {
 const TypeRegistry& SaveRecords() {
     static const TypeRegistry registry = [] {
         TypeRegistry types;
-        types.Add<LocalSave>();
+        types.Add<PlayerSave>();
         return types;
     }();
     return registry;
@@ -19,11 +19,11 @@ const TypeRegistry& SaveRecords() {
 }  // namespace
 
 void SaveKeeper::Read() {
-    save_ = LocalSave{};
+    save_ = PlayerSave{};
     const auto bytes = store_.Read(kName);
     if (!bytes) return;
     try {
-        if (auto read = BinarySerializer::Deserialize<LocalSave>(*bytes, SaveRecords())) {
+        if (auto read = BinarySerializer::Deserialize<PlayerSave>(*bytes, SaveRecords())) {
             save_ = *read;
             return;
         }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/LocalSave.h"
+#include "app/PlayerSave.h"
 #include "resources/userdata/UserDataStore.h"
 #include "runtime/ScriptVariables.h"
 
@@ -34,12 +34,12 @@ public:
     std::optional<std::string> SavedCommandId() const;
     void ClearCommandId() { save_.commandId.clear(); }
 
-    LocalSave& Save() { return save_; }
-    const LocalSave& Save() const { return save_; }
+    PlayerSave& Save() { return save_; }
+    const PlayerSave& Save() const { return save_; }
 
 private:
     UserDataStore& store_;
-    LocalSave save_;
+    PlayerSave save_;
 };
 
 }  // namespace Quillane::Player::DramaApp

@@ -31,7 +31,7 @@ void StoryStarter::Play(const Drama::DramaData& drama, std::int32_t episode, std
     }
     const bool fresh = std::exchange(fresh_, false);
     if (fresh) {
-        saves_.Save() = LocalSave();
+        saves_.Save() = PlayerSave();
         saves_.Save().episode = episode;
         saves_.Save().chapter = chapter;
     }
@@ -81,7 +81,7 @@ void StoryStarter::LoadChapter(const Drama::DramaData& drama, const Drama::Drama
             return;
         }
         // Only a chapter that plays replaces the saved place.
-        LocalSave& save = saves_.Save();
+        PlayerSave& save = saves_.Save();
         if (save.episode != episode || save.chapter != chapter) {
             save.episode = episode;
             save.chapter = chapter;

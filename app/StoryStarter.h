@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/GameUIHandlers.h"
+#include "app/PlayerStoryHandlers.h"
 #include "app/SaveKeeper.h"
 #include "resources/userdata/UserDataStore.h"
 #include "runtime/BacklogRecorder.h"
@@ -30,7 +30,7 @@ public:
     // Empty on success, else what went wrong in one line.
     using Done = std::function<void(std::optional<std::string> error)>;
 
-    StoryStarter(UserDataStore& store, SaveKeeper& saves, GameUIHandlers& handlers)
+    StoryStarter(UserDataStore& store, SaveKeeper& saves, PlayerStoryHandlers& handlers)
         : store_(store), saves_(saves), handlers_(handlers) {}
 
     // Plays chapter number chapter (from 1) of episode number episode (from 1). Another
@@ -49,7 +49,7 @@ private:
 
     UserDataStore& store_;
     SaveKeeper& saves_;
-    GameUIHandlers& handlers_;
+    PlayerStoryHandlers& handlers_;
     std::shared_ptr<BacklogRecorder> backlog_;
     bool fresh_ = false;
 };

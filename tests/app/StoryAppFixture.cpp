@@ -72,7 +72,7 @@ bool StoryAppFixture::RunUntilReady(int limit) {
     return false;
 }
 
-Player::DramaApp::LocalSave StoryAppFixture::StoredSave() {
+Player::DramaApp::PlayerSave StoryAppFixture::StoredSave() {
     Player::DramaApp::SaveKeeper fresh(store);
     fresh.Read();
     return fresh.Save();

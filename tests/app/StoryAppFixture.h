@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/GameUIHandlers.h"
+#include "app/PlayerStoryHandlers.h"
 #include "app/RubyWallet.h"
 #include "app/SaveKeeper.h"
 #include "app/StoryStarter.h"
@@ -38,13 +38,13 @@ protected:
     // Frames until the story holds (the ready mark shows); false when it never does.
     bool RunUntilReady(int limit = 60);
     // The save as a fresh keeper reads it from the store.
-    Player::DramaApp::LocalSave StoredSave();
+    Player::DramaApp::PlayerSave StoredSave();
 
     TempDir folder;
     Player::UserDataStore store;
     Player::DramaApp::SaveKeeper saves;
     Player::DramaApp::RubyWallet wallet{5};
-    Player::DramaApp::GameUIHandlers handlers{saves, wallet};
+    Player::DramaApp::PlayerStoryHandlers handlers{saves, wallet};
     Player::DramaApp::StoryStarter starter{store, saves, handlers};
     Player::Drama::DramaData drama;
     std::shared_ptr<MemoryResProvider> files = std::make_shared<MemoryResProvider>();

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/GameUIHandlers.h"
+#include "app/PlayerStoryHandlers.h"
 #include "app/RubyWallet.h"
 #include "app/SaveKeeper.h"
 #include "app/StoryStarter.h"
@@ -101,7 +101,7 @@ private:
     Player::UserDataStore store_;
     Player::DramaApp::SaveKeeper saves_;
     Player::DramaApp::RubyWallet wallet_;
-    Player::DramaApp::GameUIHandlers handlers_;
+    Player::DramaApp::PlayerStoryHandlers handlers_;
     Player::DramaApp::StoryStarter starter_;
     PlayerGameUi ui_;
     Player::UI::GameUI* screen_ = nullptr;
