@@ -5,6 +5,7 @@
 #include "host/Log.h"
 #include "host/ui/Button.h"
 #include "host/ui/Dropdown.h"
+#include "host/ui/GridLayout.h"
 #include "host/ui/Image.h"
 #include "host/ui/InputField.h"
 #include "host/ui/Label.h"
@@ -108,7 +109,14 @@ void AddWidgets(GameObject& object, const json& node) {
     }
     if (const auto it = node.find("inputField"); it != node.end())
         object.AddComponent<InputField>().characterLimit = it->value("limit", 0);
-    if (node.contains("dropdown")) object.AddComponent<Dropdown>();
+    if (const auto it = node.find("dropdown"); it != node.end()) {
+        Dropdown& dropdown = object.AddComponent<Dropdown>();
+        const auto list = it->find("list");
+        const auto item = it->find("item");
+        if (list != it->end() && item != it->end())
+            dropdown.SetPopupTemplates(std::make_shared<const UiTemplate>(*list, object.Name() + " list"),
+                                       std::make_shared<const UiTemplate>(*item, object.Name() + " item"));
+    }
     if (const auto it = node.find("verticalLayout"); it != node.end()) {
         VerticalLayout& layout = object.AddComponent<VerticalLayout>();
         layout.spacing = it->value("spacing", 0.0f);
@@ -122,6 +130,21 @@ void AddWidgets(GameObject& object, const json& node) {
             layout.paddingBottom = (*padding)[3].get<float>();
         }
     }
+    if (const auto it = node.find("gridLayout"); it != node.end()) {
+        GridLayout& grid = object.AddComponent<GridLayout>();
+        grid.cellSize = Pair(*it, "cell", grid.cellSize);
+        grid.spacing = Pair(*it, "spacing", grid.spacing);
+        grid.columns = it->value("columns", 0);
+        grid.childAlignment = it->value("align", 0.0f);
+        grid.fitHeight = it->value("fitHeight", false);
+        if (const auto padding = it->find("padding");
+            padding != it->end() && padding->is_array() && padding->size() == 4) {
+            grid.paddingLeft = (*padding)[0].get<float>();
+            grid.paddingRight = (*padding)[1].get<float>();
+            grid.paddingTop = (*padding)[2].get<float>();
+            grid.paddingBottom = (*padding)[3].get<float>();
+        }
+    }
     if (node.value("mask", false)) object.AddComponent<RectMask>();
 }
 
@@ -132,6 +155,10 @@ void Check(const json& node, int depth) {
         if (!children->is_array()) throw std::runtime_error("\"children\" is not a list");
         for (const json& child : *children) Check(child, depth + 1);
     }
+    // A drop-down's pop-up list and item are trees of their own.
+    if (const auto dropdown = node.find("dropdown"); dropdown != node.end() && dropdown->is_object())
+        for (const char* part : {"list", "item"})
+            if (const auto tree = dropdown->find(part); tree != dropdown->end()) Check(*tree, depth + 1);
 }
 
 GameObject& Make(const json& node, GameObject* parent) {

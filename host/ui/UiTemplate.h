@@ -15,7 +15,8 @@ class GameObject;
 // "rect" (anchorMin, anchorMax, pivot, offsetMin, offsetMax as [x, y]; or "anchor", "pos"
 // and "size"; "stretch": true with an optional "inset": [left, bottom, right, top];
 // "scale"), optional widgets ("image", "label", "button", "toggle", "toggleGroup",
-// "slider", "inputField", "dropdown", "verticalLayout", "mask") and "children".
+// "slider", "inputField", "dropdown" with its pop-up's "list" and "item" trees,
+// "verticalLayout", "gridLayout", "mask") and "children".
 class UiTemplate {
 public:
     // Nullptr, with the reason logged, for text that is not such a tree.
