@@ -36,6 +36,8 @@ public:
     // The shaping font scaled to pixelSize (positions in 1/64 pixel).
     hb_font_t* Shaper(int pixelSize);
     LineMetrics Metrics(int pixelSize);
+    // Whether the font has a glyph of its own for the character.
+    bool HasChar(char32_t c) const { return FT_Get_Char_Index(face_, c) != 0; }
     // false when FreeType cannot load or raster the glyph.
     bool Raster(std::uint32_t glyph, int pixelSize, GlyphBitmap& out);
 

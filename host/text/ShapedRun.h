@@ -20,6 +20,8 @@ struct PlacedGlyph {
     float u1 = 0;
     float v1 = 0;
     int page = -1;
+    // The font the glyph comes from (another than the run's for a character it lacks).
+    int font = -1;
     // Where the glyph's pen position is and how far it moves the pen.
     float penX = 0;
     float advance = 0;

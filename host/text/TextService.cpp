@@ -98,6 +98,47 @@ const TextService::CachedGlyph& TextService::Glyph(FontId font, std::uint32_t gl
     return glyphs_.emplace(key, cached).first->second;
 }
 
+bool TextService::StaysWithPrevious(char32_t c) {
+    // Marks, joiners and variation selectors belong to the character before them.
+    if (c == 0x200C || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF))
+        return true;
+    const hb_unicode_general_category_t category =
+        hb_unicode_general_category(hb_unicode_funcs_get_default(), c);
+    return category == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
+           category == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK ||
+           category == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK;
+}
+
+FontId TextService::FontFor(FontId font, char32_t c, FontId previous) {
+    if (previous >= 0 && StaysWithPrevious(c)) return previous;
+    if (c < 0x20 || faces_[static_cast<std::size_t>(font)]->HasChar(c)) return font;
+    for (const FontId fallback : fallbacks_)
+        if (faces_[static_cast<std::size_t>(fallback)]->HasChar(c)) return fallback;
+    if (lacking_.contains(c)) return font;
+    // Asked once per character no open font has: a text in another script opens the
+    // font that has it, and its other characters are found in that font from then on.
+    FontId found = -1;
+    if (const auto path = FindFontFileFor(c, FontRequest{})) {
+        for (std::size_t i = 0; i < faces_.size() && found < 0; ++i)
+            if (faces_[i]->Path() == *path) found = static_cast<FontId>(i);
+        if (found < 0) {
+            try {
+                faces_.push_back(std::make_unique<FontFace>(library_, *path));
+                found = static_cast<FontId>(faces_.size() - 1);
+            } catch (const TextError& error) {
+                Log::Warning(error.what());
+            }
+        }
+    }
+    if (found < 0 || found == font || !faces_[static_cast<std::size_t>(found)]->HasChar(c)) {
+        lacking_.insert(c);
+        return font;
+    }
+    if (std::find(fallbacks_.begin(), fallbacks_.end(), found) == fallbacks_.end())
+        fallbacks_.push_back(found);
+    return found;
+}
+
 void TextService::Shape(std::string_view utf8, FontId font, float size, ShapedRun& out) {
     out.glyphs.clear();
     out.advance = 0;
@@ -108,8 +149,36 @@ void TextService::Shape(std::string_view utf8, FontId font, float size, ShapedRu
     out.truncated = length < utf8.size();
     if (length == 0) return;
 
+    // Pieces of one font each: the font's own characters, and those it lacks from a
+    // font that has them.
+    const std::string_view text = utf8.substr(0, length);
+    Pen pen;
+    std::size_t begin = 0;
+    FontId pieceFont = -1;
+    for (std::size_t i = 0; i < length;) {
+        const std::size_t at = i;
+        const FontId wanted = FontFor(font, NextCodePoint(text, i), pieceFont);
+        if (wanted == pieceFont) continue;
+        if (pieceFont >= 0) ShapePiece(text, begin, at, pieceFont, out, pen);
+        begin = at;
+        pieceFont = wanted;
+    }
+    ShapePiece(text, begin, length, pieceFont, out, pen);
+    out.advance = pen.x;
+}
+
+void TextService::ShapePiece(std::string_view text, std::size_t begin, std::size_t end, FontId font,
+                             ShapedRun& out, Pen& pen) {
+    FontFace& face = *faces_[static_cast<std::size_t>(font)];
+    // A line holds the tallest of its fonts.
+    const LineMetrics metrics = face.Metrics(out.pixelSize);
+    out.metrics.ascent = std::max(out.metrics.ascent, metrics.ascent);
+    out.metrics.descent = std::max(out.metrics.descent, metrics.descent);
+    out.metrics.lineHeight = std::max(out.metrics.lineHeight, metrics.lineHeight);
     hb_buffer_clear_contents(buffer_);
-    hb_buffer_add_utf8(buffer_, utf8.data(), static_cast<int>(length), 0, static_cast<int>(length));
+    // The whole text goes in as context, so clusters stay bytes of the whole text.
+    hb_buffer_add_utf8(buffer_, text.data(), static_cast<int>(text.size()), static_cast<unsigned int>(begin),
+                       static_cast<int>(end - begin));
     hb_buffer_guess_segment_properties(buffer_);
     hb_shape(face.Shaper(out.pixelSize), buffer_, nullptr, 0);
     unsigned int count = 0;
@@ -117,23 +186,21 @@ void TextService::Shape(std::string_view utf8, FontId font, float size, ShapedRu
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer_, nullptr);
 
     const float inversePage = 1.0f / static_cast<float>(GlyphAtlas::PageSize);
-    float pen = 0;
-    std::size_t countedTo = 0;
-    std::size_t units = 0;
     for (unsigned int i = 0; i < count; ++i) {
         PlacedGlyph placed;
         placed.cluster = infos[i].cluster;
+        placed.font = font;
         // Clusters rise through a left-to-right text; count on from the last one.
-        if (placed.cluster < countedTo) countedTo = units = 0;
-        units += Utf16Length(utf8.substr(countedTo, placed.cluster - countedTo));
-        countedTo = placed.cluster;
-        placed.utf16 = static_cast<std::uint32_t>(units);
-        placed.penX = pen;
+        if (placed.cluster < pen.countedTo) pen.countedTo = pen.units = 0;
+        pen.units += Utf16Length(text.substr(pen.countedTo, placed.cluster - pen.countedTo));
+        pen.countedTo = placed.cluster;
+        placed.utf16 = static_cast<std::uint32_t>(pen.units);
+        placed.penX = pen.x;
         placed.advance = static_cast<float>(positions[i].x_advance) / 64.0f;
         const CachedGlyph& glyph = Glyph(font, infos[i].codepoint, out.pixelSize);
         if (glyph.page >= 0) {
             placed.x =
-                pen + static_cast<float>(positions[i].x_offset) / 64.0f + static_cast<float>(glyph.left);
+                pen.x + static_cast<float>(positions[i].x_offset) / 64.0f + static_cast<float>(glyph.left);
             placed.y = static_cast<float>(positions[i].y_offset) / 64.0f +
                        static_cast<float>(glyph.top - glyph.rows);
             placed.width = static_cast<float>(glyph.width);
@@ -144,12 +211,11 @@ void TextService::Shape(std::string_view utf8, FontId font, float size, ShapedRu
             placed.v1 = static_cast<float>(glyph.y + glyph.rows) * inversePage;
             placed.page = glyph.page;
         } else {
-            placed.x = pen;
+            placed.x = pen.x;
         }
-        pen += placed.advance;
+        pen.x += placed.advance;
         out.glyphs.push_back(placed);
     }
-    out.advance = pen;
 }
 
 ShapedRun TextService::Shape(std::string_view utf8, FontId font, float size) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct FT_LibraryRec_;
@@ -21,9 +22,10 @@ namespace Quillane::Host {
 class FontFace;
 
 // The one text stack of the host: fontconfig finds fonts, HarfBuzz shapes UTF-8 into
-// positioned glyphs, FreeType rasters each glyph once per size into the glyph atlas,
-// whose pages are textures on the current graphics device. Shaping a text whose glyphs
-// are cached allocates nothing when the caller reuses its run.
+// positioned glyphs (a character the font lacks comes from an installed font that has it,
+// so Chinese, Japanese or Korean in a Latin font draw as their letters, not boxes), FreeType rasters each
+// glyph once per size into the glyph atlas, whose pages are textures on the current graphics device. Shaping
+// a text whose glyphs are cached allocates nothing when the caller reuses its run.
 //
 // Sizes are pixels, rounded and capped at MaxPixelSize; a text is shaped up to
 // MaxGlyphs characters (the run says when it was cut).
@@ -76,12 +78,29 @@ private:
         int top = 0;
     };
 
+    // Where the next piece of a run starts, and how far the UTF-16 count has come.
+    struct Pen {
+        float x = 0;
+        std::size_t countedTo = 0;
+        std::size_t units = 0;
+    };
+
     const CachedGlyph& Glyph(FontId font, std::uint32_t glyph, int pixelSize);
+    static bool StaysWithPrevious(char32_t c);
+    // The font to draw c in: font when it has it, else a fallback that has it (font again
+    // when none has). previous is the font of the character before (-1 at the start).
+    FontId FontFor(FontId font, char32_t c, FontId previous);
+    void ShapePiece(std::string_view text, std::size_t begin, std::size_t end, FontId font, ShapedRun& out,
+                    Pen& pen);
 
     FT_LibraryRec_* library_ = nullptr;
     hb_buffer_t* buffer_ = nullptr;
     std::vector<std::unique_ptr<FontFace>> faces_;
     std::vector<std::pair<FontRequest, FontId>> requests_;
+    // Fonts opened for characters others lack, in the order they were needed, and the
+    // characters no installed font has.
+    std::vector<FontId> fallbacks_;
+    std::unordered_set<char32_t> lacking_;
     std::unordered_map<std::uint64_t, CachedGlyph> glyphs_;
     GlyphAtlas atlas_;
     ShapedRun scratch_;

@@ -140,5 +140,43 @@ TEST_F(TextServiceTest, BreakLinesUsesTheFontsAdvances) {
     EXPECT_NEAR(lines[0].width, 2 * word + space, 0.01f);
 }
 
+TEST_F(TextServiceTest, CharactersTheFontLacksComeFromAFontThatHasThem) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string fromTheFont;  // one mark a glyph: 'f' the font's own, 'x' another's
+    };
+    const std::vector<Case> cases = {
+        {"Chinese", "\xE6\xB1\x89\xE5\xAD\x97", "xx"},                                   // 汉字
+        {"Japanese kana", "\xE3\x81\xB2\xE3\x82\xAB", "xx"},                             // ひカ
+        {"Korean", "\xED\x95\x9C\xEA\xB8\x80", "xx"},                                    // 한글
+        {"mixed with Latin", "Mi \xE4\xBD\xA0\xE5\xA5\xBD!", "fffxxf"},                  // Mi 你好!
+        {"a character no font has stays a box of the font", "a\xF4\x8F\xBF\xBD", "ff"},  // U+10FFFD
+    };
+    for (const Case& c : cases) {
+        const ShapedRun run = text.Shape(c.text, font, 24);
+        std::string marks;
+        std::uint32_t lastCluster = 0;
+        for (const PlacedGlyph& glyph : run.glyphs) {
+            marks += glyph.font == font ? 'f' : 'x';
+            EXPECT_GE(glyph.cluster, lastCluster) << c.name << ": clusters stay in text order";
+            lastCluster = glyph.cluster;
+            if (glyph.font != font) {
+                EXPECT_GE(glyph.page, 0) << c.name << ": drawn";
+                EXPECT_GT(glyph.advance, 10) << c.name << ": a full-width letter";
+                EXPECT_EQ(text.FontPath(glyph.font).find("DejaVu"), std::string::npos) << c.name;
+            }
+        }
+        EXPECT_EQ(marks, c.fromTheFont) << c.name;
+        // The pens run on across the pieces.
+        float pen = 0;
+        for (const PlacedGlyph& glyph : run.glyphs) {
+            EXPECT_FLOAT_EQ(glyph.penX, pen) << c.name;
+            pen += glyph.advance;
+        }
+        EXPECT_FLOAT_EQ(run.advance, pen) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace Quillane::Host
