@@ -4,6 +4,7 @@
 #include "host/ui/Label.h"
 #include "host/ui/Slider.h"
 #include "host/ui/UiTemplate.h"
+#include "ui/LocalizedString.h"
 
 namespace Quillane::Player::UI {
 
@@ -12,6 +13,9 @@ void LoadingScreenUI::Bind() {
         _dataSize = label->GetComponent<Host::Label>();
     if (Host::GameObject* bar = Host::UiTemplate::Find(Object(), "Progress"))
         _progressBar = bar->GetComponent<Host::Slider>();
+    // The title is a key of the text table, shown in the reader's language.
+    if (Host::GameObject* title = Host::UiTemplate::Find(Object(), "Title"))
+        if (Host::Label* label = title->GetComponent<Host::Label>()) LocalizedString::Register(label);
 }
 
 void LoadingScreenUI::Show(bool visible) {

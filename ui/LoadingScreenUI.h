@@ -12,8 +12,9 @@ class Slider;
 
 namespace Quillane::Player::UI {
 
-// The full loading screen: a progress bar ("Progress") and the downloaded size
-// ("DataSize"), each shown once something set it.
+// The full loading screen: its "Title" (a key of the text table), a progress bar
+// ("Progress") and the downloaded size ("DataSize"), the last two shown once something
+// set them.
 class LoadingScreenUI : public BoundComponent {
 public:
     Host::Label* _dataSize = nullptr;

@@ -2,7 +2,9 @@
 
 #include "host/GameObject.h"
 #include "host/ui/Image.h"
+#include "host/ui/Label.h"
 #include "host/ui/UiRect.h"
+#include "ui/LocalizedString.h"
 
 namespace Quillane::Player::UI {
 
@@ -11,6 +13,10 @@ void ModalAd::Bind() {
     if (Host::GameObject* picture = ObjectNamed("Picture")) _image = picture->GetComponent<Host::Image>();
     OnButton("OK", [this] { OnOK(); });
     OnButton("Close", [this] { OnClose(); });
+}
+
+void ModalAd::BindLabels() {
+    if (Host::Label* caption = LabelNamed("OKText")) BindLabel(caption);
 }
 
 void ModalAd::SetTexture(std::shared_ptr<Host::Texture> picture) {
@@ -43,6 +49,7 @@ void ModalAd::DestroyWindow() {
     if (destroyed) return;
     destroyed = true;
     if (_image) _image->SetTexture(nullptr);
+    LocalizedString::Unregister(&Object());
     Object().Destroy();
 }
 

@@ -34,6 +34,7 @@ public:
 
 protected:
     void Bind() override;
+    void BindLabels() override;
 
 private:
     void Answer(bool result);

@@ -1,7 +1,12 @@
 #include "host/GameObject.h"
+#include "host/graphics/Texture2D.h"
+#include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/Dropdown.h"
+#include "host/ui/Image.h"
 #include "host/ui/Label.h"
 #include "host/ui/UiRect.h"
+#include "host/ui/UiTemplate.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/BacklogUI.h"
 #include "ui/DefaultTexts.h"
@@ -9,8 +14,10 @@
 #include "ui/GameTextUI.h"
 #include "ui/GameUI.h"
 #include "ui/GameUIListener.h"
+#include "ui/LoadingUI.h"
 #include "ui/MenuModalUI.h"
 #include "ui/MenuUnderModalUI.h"
+#include "ui/ModalAd.h"
 #include "ui/ModalChapterEnd.h"
 #include "ui/ModalConfirm.h"
 #include "ui/ModalGameEnd.h"
@@ -22,6 +29,8 @@
 #include "ui/ModalReview.h"
 #include "ui/UiTemplates.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -239,6 +248,166 @@ TEST_F(UiPixelTest, EveryWindowTemplateDrawsItsButtonAndText) {
         menu.CloseAll();
         under.CloseAll();
         Frames(3);
+    }
+}
+
+// One window over the story stack: the ad window, the list window.
+class WindowPixelTest : public UiPixelFixture {
+protected:
+    void SetUp() override {
+        UiPixelFixture::SetUp();
+        DefaultTexts::Install();
+        Host::GameObject& root = host.CreateObject("Menu");
+        root.AddComponent<Host::UiRect>();
+        root.AddComponent<Host::Canvas>();
+        Host::GameObject& stack = host.CreateObject("Modal", &root);
+        stack.AddComponent<Host::UiRect>().Stretch();
+        menu = &stack.AddComponent<MenuModalUI>();
+        menu->_ad = UiTemplates::Get("ModalAd");
+        menu->_list = UiTemplates::Get("ModalList");
+    }
+    MenuModalUI* menu = nullptr;
+};
+
+TEST_F(WindowPixelTest, TheAdWindowShowsItsPictureAtItsWidthAndItsButton) {
+    // 300 × 200: teal on the left half, orange on the right.
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x) {
+            const bool left = x < 150;
+            for (std::uint8_t v : {left ? 0x20 : 0xF0, left ? 0xA0 : 0x80, left ? 0x90 : 0x20, 0xFF})
+                rgba.push_back(v);
+        }
+    std::optional<bool> answer;
+    ModalAd* ad = menu->ShowAd(Host::Texture2D::Create(300, 200, rgba), [&](bool r) { answer = r; });
+    ASSERT_NE(ad, nullptr);
+    Frames(2);
+    const auto pixels = Screen();
+    SaveGallery("ModalAd", pixels);
+    // Fitted to the rect's 600 units: 600 × 400 about the centre, x 30..330, y 220..420 px.
+    auto teal = [](Host::Color c) { return Near(c, 0x20 / 255.0f, 0xA0 / 255.0f, 0x90 / 255.0f, 0.06f); };
+    auto orange = [](Host::Color c) { return Near(c, 0xF0 / 255.0f, 0x80 / 255.0f, 0x20 / 255.0f, 0.06f); };
+    EXPECT_GT(Count(pixels, {34, 224, 176, 416}, teal), 130 * 180);
+    EXPECT_GT(Count(pixels, {184, 224, 326, 416}, orange), 130 * 180);
+    EXPECT_EQ(Count(pixels, {34, 430, 326, 440}, teal) + Count(pixels, {34, 200, 326, 210}, teal), 0)
+        << "the picture keeps its shape";
+    // The OK button under it, its caption in white.
+    const Area ok = OfCanvas(240, 148, 480, 220);
+    EXPECT_GT(
+        Count(pixels, ok, [](Host::Color c) { return Near(c, 0x3C / 255.0f, 0x5A / 255.0f, 0x9A / 255.0f); }),
+        500);
+    EXPECT_GT(Count(pixels, ok, [](Host::Color c) { return c.r > 0.6f && c.g > 0.6f && c.b > 0.6f; }), 10);
+    EXPECT_EQ(ad->LabelNamed("OKText")->GetText(), "OK") << "the caption's key translated";
+    ad->OnOK();
+    EXPECT_EQ(answer, true);
+}
+
+TEST_F(WindowPixelTest, TheListWindowsDropDownOpensOverItAndPicks) {
+    std::optional<std::string> answer;
+    ModalList* list = menu->ShowList("Language", {"English", "Deutsch", "Suomi"},
+                                     [&](std::optional<std::string> r) { answer = r; });
+    ASSERT_NE(list, nullptr);
+    Frames(2);
+    Host::Dropdown& dropdown = *list->_dropDown;
+    dropdown.Open();
+    ASSERT_TRUE(dropdown.IsOpen());
+    Frames(1);
+    const auto open = Screen();
+    SaveGallery("ModalListOpen", open);
+    // Under the box (its bottom at 550 units): three items of 64 and the padding, white,
+    // over the panel's OK button, with the options' dark text.
+    const Area items = OfCanvas(104, 350, 616, 546);
+    EXPECT_GT(Count(open, items, White), 200 * 80);
+    EXPECT_GT(Count(open, items, Dark), 60);
+    ASSERT_EQ(dropdown.Items().size(), 3u);
+    dropdown.Items()[1]->GetComponent<Host::Button>()->Click();
+    Frames(3);
+    EXPECT_FALSE(dropdown.IsOpen());
+    EXPECT_EQ(dropdown.SelectedIndex(), 1);
+    const auto picked = Screen();
+    // The list is gone: the OK button shows again where the items were.
+    EXPECT_GT(Count(picked, OfCanvas(260, 458, 460, 500),
+                    [](Host::Color c) { return Near(c, 0x3C / 255.0f, 0x5A / 255.0f, 0x9A / 255.0f); }),
+              1000);
+    // The caption shows the pick.
+    EXPECT_GT(Count(picked, OfCanvas(110, 555, 400, 615), Dark), 40);
+    list->OnOK();
+    EXPECT_EQ(answer, "Deutsch");
+}
+
+TEST_F(UiPixelTest, LayerOfLoadingShowsItsBarAndTheSize) {
+    DefaultTexts::Install();
+    LoadingUI::Create();
+    Frames(1);
+    LoadingUI::Show(true);
+    LoadingUI::SetProgress(0.5f);
+    LoadingUI::SetDataSize(1536, 10240);
+    Frames(1);
+    const auto pixels = Screen();
+    SaveGallery("LoadingScreen", pixels);
+    EXPECT_TRUE(Near(At(pixels, 5, 5), 0x10 / 255.0f, 0x10 / 255.0f, 0x18 / 255.0f)) << "the screen's ground";
+    // The bar, 80..640 × 618..642 units: filled up to its middle.
+    auto fill = [](Host::Color c) { return Near(c, 0xE8 / 255.0f, 0xB0 / 255.0f, 0x22 / 255.0f); };
+    auto track = [](Host::Color c) { return Near(c, 0x33 / 255.0f, 0x33 / 255.0f, 0x3D / 255.0f); };
+    EXPECT_GT(Count(pixels, OfCanvas(84, 622, 356, 638), fill), 130 * 7);
+    EXPECT_EQ(Count(pixels, OfCanvas(364, 622, 636, 638), fill), 0);
+    EXPECT_GT(Count(pixels, OfCanvas(364, 622, 636, 638), track), 130 * 7);
+    // "Loading..." above it and the size under it, in light text.
+    auto light = [](Host::Color c) { return c.r > 0.6f && c.g > 0.6f && c.b > 0.6f; };
+    EXPECT_GT(Count(pixels, OfCanvas(60, 670, 660, 730), light), 40);
+    EXPECT_GT(Count(pixels, OfCanvas(80, 560, 640, 600), light), 40);
+    const Host::GameObject* title = Host::UiTemplate::Find(LoadingUI::Instance()->Object(), "Title");
+    EXPECT_EQ(title->GetComponent<Host::Label>()->GetText(), "Loading...") << "the title's key translated";
+}
+
+TEST_F(UiPixelTest, ChineseJapaneseAndKoreanDrawAsLettersNotBoxes) {
+    // White letters of 160 units on black, alone on the screen: which pixels they light.
+    auto ink = [&](const std::string& text) {
+        Host::GameObject& root = host.CreateObject("Letters");
+        root.AddComponent<Host::UiRect>();
+        root.AddComponent<Host::Canvas>();
+        Host::GameObject& ground = host.CreateObject("Ground", &root);
+        ground.AddComponent<Host::UiRect>().Stretch();
+        ground.AddComponent<Host::Image>().color = Host::Color::Black();
+        Host::GameObject& object = host.CreateObject("Text", &root);
+        object.AddComponent<Host::UiRect>().Stretch();
+        Host::Label& label = object.AddComponent<Host::Label>();
+        label.fontSize = 160;
+        label.color = Host::Color::White();
+        label.align = Host::TextAlign::Center;
+        label.verticalAlign = Host::TextVerticalAlign::Middle;
+        label.SetText(text);
+        Frames(1);
+        std::vector<bool> lit;
+        for (const Host::Color c : Screen()) lit.push_back(c.r > 0.5f);
+        root.Destroy();
+        Frames(1);
+        return lit;
+    };
+    auto differ = [](const std::vector<bool>& a, const std::vector<bool>& b) {
+        int n = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i] ? 1 : 0;
+        return n;
+    };
+    // A character no installed font has: the font's box.
+    const auto box = ink("\xF4\x8F\xBF\xBD");
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"Chinese", "\xE4\xB8\xAD"},   // 中
+        {"Chinese", "\xE5\x9B\xBD"},   // 国
+        {"Japanese", "\xE3\x81\x82"},  // あ
+        {"Korean", "\xED\x95\x9C"},    // 한
+    };
+    std::vector<std::vector<bool>> drawn;
+    for (const Case& c : cases) {
+        const auto lit = ink(c.text);
+        EXPECT_GT(std::count(lit.begin(), lit.end(), true), 300) << c.name << " " << c.text;
+        EXPECT_GT(differ(lit, box), 300) << c.name << " " << c.text << " is not the box";
+        for (const auto& other : drawn) EXPECT_GT(differ(lit, other), 300) << c.name << " " << c.text;
+        drawn.push_back(lit);
     }
 }
 
