@@ -54,26 +54,45 @@ void BM_StoryScreenTypingFrame(benchmark::State& state) {
         ui.AddQuestion(choice, "", nullptr);
     GameTextUI& box = *ui._textBox;
     box.charsPerSecond = 1;
+    // The allocations of the frames of a whole run, one character a frame to the end
+    // (the line's own setup, made once when it is shown, not counted).
+    auto typeWhole = [&] {
+        ui.ShowText("Mira", text);
+        std::uint64_t allocations = 0;
+        while (box.typewriter) {
+            const std::uint64_t before = Bench::AllocationCount();
+            box.Type(1);
+            ui._canvas->Rebuild(720, 1280);
+            allocations += Bench::AllocationCount() - before;
+        }
+        return allocations;
+    };
+    // The first run rasters every glyph the frames show (the untyped rest in the plain
+    // style too), as for a text already seen; the second is the one that counts.
+    const std::uint64_t firstRun = typeWhole();
+    const std::uint64_t wholeRun = typeWhole();
     ui.ShowText("Mira", text);
-    // Every glyph rastered once before measuring, as a text already seen would be.
-    box.CompleteText();
-    ui._canvas->Rebuild(720, 1280);
-    ui.ShowText("Mira", text);
+    const int length = box.typewriter->Length();
     int frame = 0;
     double cpu = 0;
-    const std::uint64_t before = Bench::AllocationCount();
+    std::uint64_t allocations = 0;
     for (auto _ : state) {
         const double start = ThreadCpuMilliseconds();
+        const std::uint64_t before = Bench::AllocationCount();
         // One more character each frame, starting over before the end.
-        box.typingTime = static_cast<float>(frame++ % 190);
+        box.typingTime = static_cast<float>(frame++ % length);
         box.Type(0.5f);
         ui._canvas->Rebuild(720, 1280);
+        allocations += Bench::AllocationCount() - before;
         cpu += ThreadCpuMilliseconds() - start;
     }
     const double frames = static_cast<double>(state.iterations());
     state.counters["cpu_ms"] = cpu / frames;
-    state.counters["allocations/frame"] =
-        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    // Counted around the frame's own work, not the benchmark loop's.
+    state.counters["allocations/frame"] = static_cast<double>(allocations) / frames;
+    state.counters["characters"] = length;
+    state.counters["run_allocations"] = static_cast<double>(wholeRun);
+    state.counters["first_run_allocations"] = static_cast<double>(firstRun);
     state.counters["quads"] = static_cast<double>(ui._canvas->Geometry().QuadCount());
 }
 BENCHMARK(BM_StoryScreenTypingFrame)->Unit(benchmark::kMicrosecond);

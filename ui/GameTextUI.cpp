@@ -72,6 +72,7 @@ void GameTextUI::SetText(std::string_view text) {
     } else if (typewriterEnabled && charsPerSecond > 0) {
         _text->SetText("");
         typewriter.emplace(text);
+        rendered_.reserve(typewriter->MaxRenderedSize());
         typingTime = 0;
     } else {
         _text->SetText(text);

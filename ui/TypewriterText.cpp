@@ -73,6 +73,11 @@ std::size_t TypewriterText::ByteAt(int units) const {
     return unitBytes_[static_cast<std::size_t>(units)];
 }
 
+std::size_t TypewriterText::MaxRenderedSize() const {
+    // The typed part and its tags come from the source; the hidden rest adds its colour.
+    return source_.size() + HiddenOpen.size() + HiddenClose.size();
+}
+
 std::string TypewriterText::Render(int n) const {
     std::string out;
     Render(n, out);

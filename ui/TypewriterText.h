@@ -26,6 +26,8 @@ public:
     std::string Render(int n) const;
     // The same into out, reusing its storage (the per-frame path).
     void Render(int n, std::string& out) const;
+    // No Render is longer than this: room for it once keeps the frames from growing out.
+    std::size_t MaxRenderedSize() const;
 
 private:
     struct Tag {

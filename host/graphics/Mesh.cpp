@@ -45,6 +45,14 @@ void Mesh::Clear() {
     dirty_ = true;
 }
 
+void Mesh::Reserve(std::size_t vertices, std::size_t indices) {
+    positions_.reserve(vertices);
+    uvs_.reserve(vertices);
+    colors_.reserve(vertices);
+    packed_.reserve(vertices);
+    indices_.reserve(indices);
+}
+
 Bounds Mesh::LocalBounds() const {
     if (positions_.empty()) return {};
     Bounds bounds{positions_.front(), positions_.front()};

@@ -31,6 +31,9 @@ public:
     // Three indices per triangle.
     void SetTriangles(std::span<const std::uint32_t> indices);
     void Clear();
+    // Room for this many vertices and indices, so later changes up to that size need no
+    // new storage (a mesh rewritten every frame).
+    void Reserve(std::size_t vertices, std::size_t indices);
 
     const std::vector<Vector3>& Vertices() const { return positions_; }
     const std::vector<std::uint32_t>& Triangles() const { return indices_; }

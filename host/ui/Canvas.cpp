@@ -132,6 +132,9 @@ void Canvas::Submit() {
     Graphics& graphics = Graphics::Require();
     const auto& vertices = geometry_.Vertices();
     const auto& indices = geometry_.Indices();
+    // Quads move between batches as a text types out or a window opens; every batch has
+    // room for all of them (grown by doubling), so a frame like the last needs no storage.
+    if (vertices.size() > batchRoom_) batchRoom_ = std::max(vertices.size(), 2 * batchRoom_);
     for (std::size_t b = 0; b < geometry_.BatchCount(); ++b) {
         if (b == batches_.size()) {
             GameObject& object = GetHost().CreateObject("batch", cameraObject_.Get());
@@ -146,6 +149,13 @@ void Canvas::Submit() {
         }
         BatchRenderer& batch = batches_[b];
         const UiGeometry::Batch& source = geometry_.Batches()[b];
+        if (batch.positions.capacity() < batchRoom_) {
+            batch.positions.reserve(batchRoom_);
+            batch.uvs.reserve(batchRoom_);
+            batch.colors.reserve(batchRoom_);
+            batch.indices.reserve(batchRoom_ / 4 * 6);
+            batch.mesh->Reserve(batchRoom_, batchRoom_ / 4 * 6);
+        }
         batch.renderer->Object().SetActive(true);
         batch.renderer->Object().GetTransform().SetLocalPosition({-size_.x / 2, -size_.y / 2, 10});
         batch.positions.clear();

@@ -97,6 +97,8 @@ private:
     Handle<GameObject> cameraObject_;
     Handle<Camera> camera_;
     std::vector<BatchRenderer> batches_;
+    // The vertices each batch has room for.
+    std::size_t batchRoom_ = 0;
 };
 
 }  // namespace Quillane::Host

@@ -44,6 +44,8 @@ TEST(TypewriterTextTest, RendersTheFirstCharactersWithTheirTags) {
         const TypewriterText text(c.source);
         EXPECT_EQ(text.Render(c.n), c.shown) << c.name;
         EXPECT_EQ(text.Render(text.Length()), c.source) << c.name;
+        for (int n = 0; n <= text.Length() + 1; ++n)
+            EXPECT_LE(text.Render(n).size(), text.MaxRenderedSize()) << c.name << " at " << n;
     }
 }
 
