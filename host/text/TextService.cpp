@@ -109,12 +109,25 @@ bool TextService::StaysWithPrevious(char32_t c) {
            category == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK;
 }
 
+bool TextService::Drawable(char32_t c) {
+    // No font is asked for what has no letter of its own: unassigned, private or broken
+    // code points, controls and format marks.
+    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), c)) {
+        case HB_UNICODE_GENERAL_CATEGORY_UNASSIGNED:
+        case HB_UNICODE_GENERAL_CATEGORY_PRIVATE_USE:
+        case HB_UNICODE_GENERAL_CATEGORY_SURROGATE:
+        case HB_UNICODE_GENERAL_CATEGORY_CONTROL:
+        case HB_UNICODE_GENERAL_CATEGORY_FORMAT: return false;
+        default: return c != 0xFFFD;
+    }
+}
+
 FontId TextService::FontFor(FontId font, char32_t c, FontId previous) {
     if (previous >= 0 && StaysWithPrevious(c)) return previous;
     if (c < 0x20 || faces_[static_cast<std::size_t>(font)]->HasChar(c)) return font;
     for (const FontId fallback : fallbacks_)
         if (faces_[static_cast<std::size_t>(fallback)]->HasChar(c)) return fallback;
-    if (lacking_.contains(c)) return font;
+    if (lacking_.contains(c) || !Drawable(c)) return font;
     // Asked once per character no open font has: a text in another script opens the
     // font that has it, and its other characters are found in that font from then on.
     FontId found = -1;

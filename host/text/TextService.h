@@ -87,6 +87,7 @@ private:
 
     const CachedGlyph& Glyph(FontId font, std::uint32_t glyph, int pixelSize);
     static bool StaysWithPrevious(char32_t c);
+    static bool Drawable(char32_t c);
     // The font to draw c in: font when it has it, else a fallback that has it (font again
     // when none has). previous is the font of the character before (-1 at the start).
     FontId FontFor(FontId font, char32_t c, FontId previous);

@@ -147,11 +147,13 @@ TEST_F(TextServiceTest, CharactersTheFontLacksComeFromAFontThatHasThem) {
         std::string fromTheFont;  // one mark a glyph: 'f' the font's own, 'x' another's
     };
     const std::vector<Case> cases = {
-        {"Chinese", "\xE6\xB1\x89\xE5\xAD\x97", "xx"},                                   // 汉字
-        {"Japanese kana", "\xE3\x81\xB2\xE3\x82\xAB", "xx"},                             // ひカ
-        {"Korean", "\xED\x95\x9C\xEA\xB8\x80", "xx"},                                    // 한글
-        {"mixed with Latin", "Mi \xE4\xBD\xA0\xE5\xA5\xBD!", "fffxxf"},                  // Mi 你好!
-        {"a character no font has stays a box of the font", "a\xF4\x8F\xBF\xBD", "ff"},  // U+10FFFD
+        {"Chinese", "\xE6\xB1\x89\xE5\xAD\x97", "xx"},                               // 汉字
+        {"Japanese kana", "\xE3\x81\xB2\xE3\x82\xAB", "xx"},                         // ひカ
+        {"Korean", "\xED\x95\x9C\xEA\xB8\x80", "xx"},                                // 한글
+        {"mixed with Latin", "Mi \xE4\xBD\xA0\xE5\xA5\xBD!", "fffxxf"},              // Mi 你好!
+        {"a private character stays a box of the font", "a\xF4\x8F\xBF\xBD", "ff"},  // U+10FFFD
+        {"an unassigned one too", "a\xCD\xB8", "ff"},                                // U+0378
+        {"a broken byte too", "a\xFF", "ff"},
     };
     for (const Case& c : cases) {
         const ShapedRun run = text.Shape(c.text, font, 24);
