@@ -86,9 +86,7 @@ void BM_ImageColourFrame(benchmark::State& state) {
     for (auto _ : state) {
         t = t > 1 ? 0 : t + 0.01f;
         for (auto& [id, object] : *bench.scene->Objects()) {
-            object->colour = {1, t, t, 1};
-            object->saturation = t;
-            bench.scene->ApplyColor(*object);
+            bench.scene->TintObject(*object, {1, t, t, 1}, t);
         }
     }
     state.counters["allocations/frame"] = benchmark::Counter(

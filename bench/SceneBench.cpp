@@ -96,8 +96,7 @@ void BM_SceneBringToFront(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         SceneObject* object = bench.scene->FindObject("o" + std::to_string(i++ % SceneBench::Objects));
-        object->drawOrder = bench.scene->ObjectCount();
-        bench.scene->UpdateDrawOrder();
+        bench.scene->BringToFront(*object);
     }
 }
 BENCHMARK(BM_SceneBringToFront)->Unit(benchmark::kMicrosecond);

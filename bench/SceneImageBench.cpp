@@ -107,8 +107,7 @@ struct SceneImageBench {
             SceneObject* object = scene->FindObject("o" + std::to_string(i));
             object->description = scene->FindDescription("sprite" + std::to_string(i % Layers));
             object->SetShown(true);
-            scene->BuildNode(resources, object->description, object->Root(), object->variables);
-            Scene2D::UpdateZORder(object->Root(), scene->ObjectZSpacing());
+            scene->BuildObject(resources, *object, object->description, object->variables);
             objects.push_back(object);
         }
         scene->UpdateDrawOrder();

@@ -11,7 +11,6 @@
 #include "scene/AnchorTarget.h"
 #include "scene/Scene2D.h"
 #include "scene/TimedSchedule.h"
-#include "scene/Tint.h"
 
 namespace Quillane::Player {
 
@@ -99,18 +98,14 @@ void ScheduleColour(Timeline& timeline, const SceneHandle& handle,
     const auto now = [handle, command] {
         WithScene(handle, [&](Scene2D& scene) {
             ForNamedLayers(scene, command->layers, [&](SceneLayer& layer) {
-                layer.colour = layer.baseColour = {command->r, command->g, command->b, 1};
-                layer.saturation = layer.baseSaturation = command->saturation;
-                scene.ApplyColor(layer);
+                scene.TintLayer(layer, {command->r, command->g, command->b, 1}, command->saturation);
             });
         });
     };
     const auto step = [handle, command](float t) {
         WithScene(handle, [&](Scene2D& scene) {
             ForNamedLayers(scene, command->layers, [&](SceneLayer& layer) {
-                layer.colour = Tint::Colour(layer.baseColour, command->r, command->g, command->b, t);
-                layer.saturation = Tint::Saturation(layer.baseSaturation, command->saturation, t);
-                scene.ApplyColor(layer);
+                scene.TintLayerStep(layer, {command->r, command->g, command->b, 1}, command->saturation, t);
             });
         });
     };

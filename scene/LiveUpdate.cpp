@@ -170,9 +170,7 @@ void LiveUpdate::RebuildAll(const std::vector<Rebuild>& rebuilds,
             const bool shown = root.IsVisible();
             root.Destroy();
             root.Show(shown);
-            scene->BuildNode(*resources, rebuild.description, root, object->variables);
-            Scene2D::UpdateZORder(root, scene->ObjectZSpacing());
-            scene->ApplyColor(*object);
+            scene->RebuildObject(*resources, *object);
         }
     } catch (const std::exception& error) {
         Host::Log::Error(std::string("Live update of the scene stopped while rebuilding: ") + error.what());

@@ -9,7 +9,6 @@
 #include "scene/MissingDescription.h"
 #include "scene/Scene2D.h"
 #include "scene/TimedSchedule.h"
-#include "scene/Tint.h"
 
 namespace Quillane::Player {
 
@@ -67,14 +66,10 @@ void Add(Scene2D& scene, SceneObject& object, IResourceGetter& resources, const 
     object.SetShown(true);
     object.Root().ResetTransform();
     object.moveOrigin = Placement{};
-    object.drawOrder = scene.ObjectCount();
-    scene.UpdateDrawOrder();
+    scene.BringToFront(object);
     object.variables.clear();
-    scene.BuildNode(resources, object.description, object.Root(), object.variables);
-    Scene2D::UpdateZORder(object.Root(), scene.ObjectZSpacing());
-    object.colour = object.baseColour = Host::Color::White();
-    object.saturation = object.baseSaturation = 1.0f;
-    scene.ApplyColor(object);
+    scene.BuildObject(resources, object, object.description, object.variables);
+    scene.TintObject(object, Host::Color::White(), 1.0f);
     object.Root().SetVariables(object.variables);
     object.nextId.clear();
 }
@@ -85,9 +80,7 @@ void SetVariables(Scene2D& scene, SceneObject& object, IResourceGetter& resource
     // The merged table, as the state's preload saw it: the command's pairs alone would
     // drop the choices earlier commands made.
     object.Root().SetVariables(object.variables);
-    scene.BuildNode(resources, object.description, object.Root(), object.variables);
-    Scene2D::UpdateZORder(object.Root(), scene.ObjectZSpacing());
-    scene.ApplyColor(object);
+    scene.RebuildObject(resources, object);
 }
 
 void ScheduleMove(Timeline& timeline, const SceneHandle& handle,
@@ -116,16 +109,12 @@ void ScheduleColour(Timeline& timeline, const SceneHandle& handle,
                     const std::shared_ptr<const Cmd::SetObjectColor>& command) {
     const auto now = [handle, command] {
         WithObject(handle, *command, [&](Scene2D& scene, SceneObject& object) {
-            object.colour = object.baseColour = {command->r, command->g, command->b, 1};
-            object.saturation = object.baseSaturation = command->saturation;
-            scene.ApplyColor(object);
+            scene.TintObject(object, {command->r, command->g, command->b, 1}, command->saturation);
         });
     };
     const auto step = [handle, command](float t) {
         WithObject(handle, *command, [&](Scene2D& scene, SceneObject& object) {
-            object.colour = Tint::Colour(object.baseColour, command->r, command->g, command->b, t);
-            object.saturation = Tint::Saturation(object.baseSaturation, command->saturation, t);
-            scene.ApplyColor(object);
+            scene.TintObjectStep(object, {command->r, command->g, command->b, 1}, command->saturation, t);
         });
     };
     TimedSchedule::Timed(timeline, *command, command->time, Easing::Linear, 0, now, step,
@@ -206,16 +195,12 @@ void ObjectCommands::Install(Scene2D& scene) {
         AtStart(timeline, handle, command,
                 [](Scene2D&, SceneObject& object) { object.Root().SetFlip(!object.Root().GetFlip()); });
     });
-    On<Cmd::PushObjectFront>(scene,
-                             [](Timeline& timeline, const SceneHandle& handle,
-                                std::shared_ptr<const Cmd::PushObjectFront> command, IResourceGetter&) {
-                                 AtStart(timeline, handle, command, [](Scene2D& scene, SceneObject& object) {
-                                     // The ranks are written back, so the count is above every other
-                                     // object's.
-                                     object.drawOrder = scene.ObjectCount();
-                                     scene.UpdateDrawOrder();
-                                 });
-                             });
+    On<Cmd::PushObjectFront>(
+        scene, [](Timeline& timeline, const SceneHandle& handle,
+                  std::shared_ptr<const Cmd::PushObjectFront> command, IResourceGetter&) {
+            AtStart(timeline, handle, command,
+                    [](Scene2D& scene, SceneObject& object) { scene.BringToFront(object); });
+        });
     On<Cmd::SetObjectColor>(scene, [](Timeline& timeline, const SceneHandle& handle,
                                       std::shared_ptr<const Cmd::SetObjectColor> command,
                                       IResourceGetter&) { ScheduleColour(timeline, handle, command); });

@@ -314,8 +314,9 @@ bool Scene2D::OnInput(float x, float y, int, int) {
     std::vector<SceneObject*> candidates;
     for (auto& [id, object] : *objects_)
         if (object->IsShown() && !object->nextId.empty()) candidates.push_back(object.get());
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const SceneObject* a, const SceneObject* b) { return a->drawOrder > b->drawOrder; });
+    std::stable_sort(candidates.begin(), candidates.end(), [](const SceneObject* a, const SceneObject* b) {
+        return a->drawOrder_ > b->drawOrder_;
+    });
     for (SceneObject* object : candidates) {
         bool hit = false;
         try {

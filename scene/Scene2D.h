@@ -6,15 +6,14 @@
 // Entry points for the parts built on it:
 // - Object commands: register a handler per command class with SetCommandHandler (exact
 //   class, or derived ones too); Apply calls it with the state's timeline and resources. Awake installs those
-//   of ObjectCommands and CameraCommands. Steps find their object with FindObject and drive the SceneObject's
-//   fields (drawOrder, moveOrigin, colour and baseColour, saturation and baseSaturation, variables, nextId)
-//   and its root (SetPosition and SetScale in canvas units, SetZ, SetFlip, ResetTransform, Show,
-//   SetVariables, Animate), then call BuildNode, UpdateZORder, UpdateDrawOrder (after
-//   drawOrder := ObjectCount() to bring an object to the front) and ApplyColor.
-//   AddObject makes an object outside the prepared set (particles, videos);
-//   FindDescription gives a description or none (a MissingDescription stands in).
+//   of ObjectCommands and CameraCommands. Steps find their object with FindObject, drive its fields
+//   (moveOrigin, variables, description, nextId) and its root (SetPosition and SetScale in canvas units,
+//   SetZ, SetFlip, ResetTransform, Show, SetVariables, Animate), and change the rest through the
+//   operations: BuildObject and RebuildObject (the tree, its depths and colours), BringToFront,
+//   TintObject and TintObjectStep. AddObject makes an object outside the prepared set (particles,
+//   videos); FindDescription gives a description or none (a MissingDescription stands in).
 // - Camera: GetCameraNode (SetInfluence, Shake, placement), SetCamera, cameraTarget,
-//   Layers() (each layer's colour, saturation and their bases) and CanvasWidth/Height.
+//   Layers() with TintLayer and TintLayerStep, and CanvasWidth/Height.
 // - Transitions: MainCamera, ImposterRenderCamera (it sees only ImposterLayer),
 //   SceneRenderCamera, SceneObject::imposter, ObjectZSpacing.
 // - Node kinds: a factory component (NodeFactoryComponent) per description class; the
@@ -153,6 +152,25 @@ public:
     Host::Vector2 ScreenToCanvas(Host::Vector2 screen) const;
     // The view offset from the canvas centre and the zoom; nothing for a zoom not above 0.
     void SetCamera(Host::Vector2 offset, float zoom);
+
+    // --- Operations on objects and layers ---------------------------------------------
+    // Draws the object in front of every other: draw order := the object count, then
+    // UpdateDrawOrder (the ranks are written back, so the count is above every other's).
+    void BringToFront(SceneObject& object);
+    // BuildNode of the description under the object's root for these variables, then
+    // UpdateZORder of the root with the object spacing.
+    void BuildObject(IResourceGetter& resources, SceneObject& object,
+                     const std::shared_ptr<Scene2DNodes::NodeDescription>& description,
+                     const VariableTable& variables);
+    // BuildObject of the object's own description and variables, then its colour in every layer.
+    void RebuildObject(IResourceGetter& resources, SceneObject& object);
+    // The colour and saturation with their bases at once, shown in every layer.
+    void TintObject(SceneObject& object, Host::Color colour, float saturation);
+    // One step of a timed change from the bases towards the targets, shown in every layer.
+    void TintObjectStep(SceneObject& object, Host::Color colour, float saturation, float t);
+    // The same for a layer, shown on every object.
+    void TintLayer(SceneLayer& layer, Host::Color colour, float saturation);
+    void TintLayerStep(SceneLayer& layer, Host::Color colour, float saturation, float t);
 
     // --- For the parts built on the scene ----------------------------------------------
     void SetCommandHandler(const TypeInfo& commandClass, CommandMatch match, CommandHandler handler);

@@ -94,11 +94,7 @@ std::optional<Scene2D::PreparedMap> Scene2D::PrepareObjects(const CommandList& c
 void Scene2D::BeginCommands(Timeline&, const CommandList& commands, IResourceGetter&) {
     if (!layerDescriptions_ || !descriptions_) return;
     if (!objects_) objects_.emplace();
-    for (const auto& layer : layers_) {
-        layer->colour = layer->baseColour = Host::Color::White();
-        layer->saturation = layer->baseSaturation = 1.0f;
-        ApplyColor(*layer);
-    }
+    for (const auto& layer : layers_) TintLayer(*layer, Host::Color::White(), 1.0f);
     // A state without objects (or without a prepared set) keeps none of the old ones.
     const PreparedMap prepared = PrepareObjects(commands, nullptr).value_or(PreparedMap());
 
@@ -165,11 +161,12 @@ void Scene2D::UpdateDrawOrder() {
 
     order_.clear();
     for (auto& [id, object] : *objects_) order_.push_back(object.get());
-    std::stable_sort(order_.begin(), order_.end(),
-                     [](const SceneObject* a, const SceneObject* b) { return a->drawOrder < b->drawOrder; });
+    std::stable_sort(order_.begin(), order_.end(), [](const SceneObject* a, const SceneObject* b) {
+        return a->drawOrder_ < b->drawOrder_;
+    });
     // The rank is written back, so "draw order := object count" brings an object forward.
     for (std::size_t rank = 0; rank < order_.size(); ++rank) {
-        order_[rank]->drawOrder = static_cast<std::int32_t>(rank);
+        order_[rank]->drawOrder_ = static_cast<std::int32_t>(rank);
         order_[rank]->SetZ(-objectZSpacing_ * static_cast<float>(rank));
     }
 }
@@ -195,10 +192,10 @@ void Scene2D::UpdateZORder(TransformNodeInstance& root, float spacing) {
 }
 
 void Scene2D::ApplyColor(const SceneLayer& layer, SceneObject& object) {
-    const Host::Color l = layer.colour;
-    const Host::Color o = object.colour;
+    const Host::Color l = layer.tint_.Colour();
+    const Host::Color o = object.tint_.Colour();
     object.Root().SetColor(layer.Name(), {l.r * o.r, l.g * o.g, l.b * o.b, l.a * o.a},
-                           object.saturation * layer.saturation);
+                           object.tint_.Saturation() * layer.tint_.Saturation());
 }
 
 void Scene2D::ApplyColor(const SceneLayer& layer) {
@@ -208,6 +205,43 @@ void Scene2D::ApplyColor(const SceneLayer& layer) {
 
 void Scene2D::ApplyColor(SceneObject& object) {
     for (const auto& layer : layers_) ApplyColor(*layer, object);
+}
+
+void Scene2D::BringToFront(SceneObject& object) {
+    object.drawOrder_ = ObjectCount();
+    UpdateDrawOrder();
+}
+
+void Scene2D::BuildObject(IResourceGetter& resources, SceneObject& object,
+                          const std::shared_ptr<NodeDescription>& description,
+                          const VariableTable& variables) {
+    BuildNode(resources, description, object.Root(), variables);
+    UpdateZORder(object.Root(), objectZSpacing_);
+}
+
+void Scene2D::RebuildObject(IResourceGetter& resources, SceneObject& object) {
+    BuildObject(resources, object, object.description, object.variables);
+    ApplyColor(object);
+}
+
+void Scene2D::TintObject(SceneObject& object, Host::Color colour, float saturation) {
+    object.tint_.Set(colour, saturation);
+    ApplyColor(object);
+}
+
+void Scene2D::TintObjectStep(SceneObject& object, Host::Color colour, float saturation, float t) {
+    object.tint_.Step(colour, saturation, t);
+    ApplyColor(object);
+}
+
+void Scene2D::TintLayer(SceneLayer& layer, Host::Color colour, float saturation) {
+    layer.tint_.Set(colour, saturation);
+    ApplyColor(layer);
+}
+
+void Scene2D::TintLayerStep(SceneLayer& layer, Host::Color colour, float saturation, float t) {
+    layer.tint_.Step(colour, saturation, t);
+    ApplyColor(layer);
 }
 
 }  // namespace Quillane::Player

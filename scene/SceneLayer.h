@@ -6,6 +6,7 @@
 #include "host/GameObject.h"
 #include "host/Handle.h"
 #include "host/graphics/Camera.h"
+#include "scene/Tint.h"
 
 namespace Quillane::Player {
 
@@ -31,15 +32,16 @@ public:
     Host::GameObject* Root() const { return root_.Get(); }
     Host::Camera* GetCamera() const { return camera_.Get(); }
 
-    Host::Color colour = Host::Color::White();
-    Host::Color baseColour = Host::Color::White();
-    float saturation = 1.0f;
-    float baseSaturation = 1.0f;
+    // Changed through the scene's TintLayer and TintLayerStep, which apply it.
+    const Tint& GetTint() const { return tint_; }
 
 private:
+    friend class Scene2D;
+
     std::string name_;
     Host::Handle<Host::GameObject> root_;
     Host::Handle<Host::Camera> camera_;
+    Tint tint_;
 };
 
 }  // namespace Quillane::Player

@@ -12,6 +12,7 @@
 #include "scene/NodeDescription.h"
 #include "scene/ObjectRootNode.h"
 #include "scene/Placement.h"
+#include "scene/Tint.h"
 
 namespace Quillane::Player {
 
@@ -40,16 +41,15 @@ public:
     // The tree and the imposter go; a later build makes a new tree under the same root.
     void Destroy();
 
+    // Higher draws in front; the scene's UpdateDrawOrder ranks it and BringToFront raises it.
+    std::int32_t DrawOrder() const { return drawOrder_; }
+    // Changed through the scene's TintObject and TintObjectStep, which apply it.
+    const Tint& GetTint() const { return tint_; }
+
     VariableTable variables;
     std::shared_ptr<Scene2DNodes::NodeDescription> description;
-    // Higher draws in front.
-    std::int32_t drawOrder = 0;
     // Where the last move left the object: the start of its next timed move.
     Placement moveOrigin;
-    Host::Color colour = Host::Color::White();
-    Host::Color baseColour = Host::Color::White();
-    float saturation = 1.0f;
-    float baseSaturation = 1.0f;
     // When not empty the object is clickable, and a tap on it jumps there.
     std::string nextId;
     std::unique_ptr<IObjectImposter> imposter;
@@ -59,8 +59,12 @@ public:
     bool updateFailureLogged = false;
 
 private:
+    friend class Scene2D;
+
     std::string id_;
     std::shared_ptr<ObjectRootNode> root_;
+    std::int32_t drawOrder_ = 0;
+    Tint tint_;
 };
 
 }  // namespace Quillane::Player

@@ -1,19 +1,32 @@
 #pragma once
 
 #include "host/Color.h"
-#include "runtime/Clamp01.h"
 
 namespace Quillane::Player {
 
-// A timed colour change of an object or a layer at progress t (clamped to 0..1): from
-// the base colour towards (r, g, b, 1), and from the base saturation towards the target.
-struct Tint {
-    static Host::Color Colour(Host::Color from, float r, float g, float b, float t) {
-        const float k = Clamp01(t);
-        return {from.r + (r - from.r) * k, from.g + (g - from.g) * k, from.b + (b - from.b) * k,
-                from.a + (1 - from.a) * k};
-    }
-    static float Saturation(float from, float to, float t) { return from + (to - from) * Clamp01(t); }
+// The colour and saturation of an object or a layer, with the bases a timed change starts
+// from. The scene changes them through its tint operations, which also apply them.
+class Tint {
+public:
+    Host::Color Colour() const { return colour_; }
+    Host::Color BaseColour() const { return baseColour_; }
+    float Saturation() const { return saturation_; }
+    float BaseSaturation() const { return baseSaturation_; }
+
+    // At once: the values and their bases.
+    void Set(Host::Color colour, float saturation);
+    // A timed change at progress t (clamped to 0..1) from the bases towards the targets; the
+    // bases stay until the change settles with Set.
+    void Step(Host::Color colour, float saturation, float t);
+
+    static Host::Color Towards(Host::Color from, Host::Color to, float t);
+    static float Towards(float from, float to, float t);
+
+private:
+    Host::Color colour_ = Host::Color::White();
+    Host::Color baseColour_ = Host::Color::White();
+    float saturation_ = 1.0f;
+    float baseSaturation_ = 1.0f;
 };
 
 }  // namespace Quillane::Player

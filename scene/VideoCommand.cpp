@@ -55,10 +55,8 @@ void VideoCommand::Play(Scene2D& scene, const std::string& objectId, const std::
     description->y = 0;
     description->w = 0;
     description->h = static_cast<float>(Scene2D::CanvasHeight());
-    scene.BuildNode(resources, description, object->Root(), VariableTable());
-    Scene2D::UpdateZORder(object->Root(), scene.ObjectZSpacing());
-    object->drawOrder = scene.ObjectCount();
-    scene.UpdateDrawOrder();
+    scene.BuildObject(resources, *object, description, VariableTable());
+    scene.BringToFront(*object);
 }
 
 }  // namespace Quillane::Player

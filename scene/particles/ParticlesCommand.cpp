@@ -65,8 +65,7 @@ void ParticlesCommand::Start(Scene2D& scene, const std::string& objectId, const 
     Scene2DNodes::TransformNodeInstance::Attach(
         object->Root(),
         std::make_shared<Scene2DNodes::ParticlesNodeInstance>(objectId, std::move(effect), command.layer));
-    object->drawOrder = scene.ObjectCount();
-    scene.UpdateDrawOrder();
+    scene.BringToFront(*object);
 }
 
 }  // namespace Quillane::Player

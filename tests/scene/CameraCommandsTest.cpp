@@ -310,26 +310,27 @@ TEST_F(CameraCommandsTest, LayerTintsReachTheNamedLayersObjects) {
     PlayTo(Ms(0.1f));
     SceneLayer* fg = Scene().FindLayer("fg");
     SceneLayer* bg = Scene().FindLayer("bg");
-    EXPECT_EQ(fg->colour, (Host::Color{0.5f, 1, 0.25f, 1}));
-    EXPECT_EQ(fg->baseColour, fg->colour);
-    EXPECT_EQ(fg->baseSaturation, 0.0f);
-    EXPECT_EQ(bg->colour, Host::Color::White());
+    EXPECT_EQ(fg->GetTint().Colour(), (Host::Color{0.5f, 1, 0.25f, 1}));
+    EXPECT_EQ(fg->GetTint().BaseColour(), fg->GetTint().Colour());
+    EXPECT_EQ(fg->GetTint().BaseSaturation(), 0.0f);
+    EXPECT_EQ(bg->GetTint().Colour(), Host::Color::White());
     EXPECT_EQ(log.colours["f"], (Host::Color{0.25f, 0.5f, 0.125f, 1})) << "layer tint × object colour";
     EXPECT_EQ(log.saturations["f"], 0.0f);
     EXPECT_EQ(log.colours["b"], (Host::Color{0.5f, 0.5f, 0.5f, 1}));
     EXPECT_EQ(log.saturations["b"], 0.5f);
 
     PlayTo(Ms(1.0f) + 1000);
-    EXPECT_NEAR(bg->colour.r, 0.5f, 1e-5f);
-    EXPECT_EQ(bg->colour.a, 1.0f);
-    EXPECT_NEAR(bg->saturation, 0.75f, 1e-5f);
-    EXPECT_EQ(bg->baseColour, Host::Color::White()) << "the base holds until the end";
+    EXPECT_NEAR(bg->GetTint().Colour().r, 0.5f, 1e-5f);
+    EXPECT_EQ(bg->GetTint().Colour().a, 1.0f);
+    EXPECT_NEAR(bg->GetTint().Saturation(), 0.75f, 1e-5f);
+    EXPECT_EQ(bg->GetTint().BaseColour(), Host::Color::White()) << "the base holds until the end";
     EXPECT_NEAR(log.colours["b"].r, 0.25f, 1e-5f);
     PlayTo(Ms(3.0f) + 100);
-    EXPECT_EQ(bg->colour, (Host::Color{0, 0, 0, 1}));
-    EXPECT_EQ(bg->baseColour, (Host::Color{0, 0, 0, 1}));
-    EXPECT_EQ(bg->baseSaturation, 0.5f);
-    EXPECT_EQ(fg->colour, (Host::Color{0.5f, 1, 0.25f, 1})) << "a tint of another layer leaves fg";
+    EXPECT_EQ(bg->GetTint().Colour(), (Host::Color{0, 0, 0, 1}));
+    EXPECT_EQ(bg->GetTint().BaseColour(), (Host::Color{0, 0, 0, 1}));
+    EXPECT_EQ(bg->GetTint().BaseSaturation(), 0.5f);
+    EXPECT_EQ(fg->GetTint().Colour(), (Host::Color{0.5f, 1, 0.25f, 1}))
+        << "a tint of another layer leaves fg";
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ protected:
         Engine::Jump("A", true, nullptr);
         Frame();
         SceneObject* object = Build("o", description->id);
-        object->colour = {0.5f, 0.5f, 0.5f, 1};
+        Scene().TintObject(*object, {0.5f, 0.5f, 0.5f, 1}, 1.0f);
         return object;
     }
     // New descriptions; true when the update ran to its end inside the call.

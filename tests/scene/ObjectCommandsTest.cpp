@@ -240,7 +240,7 @@ TEST_F(ObjectCommandsTest, BringingToTheFrontReordersEveryObject) {
         const int ranks[] = {step.a, step.b, step.c};
         const char* ids[] = {"a", "b", "c"};
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(Object(ids[i]).drawOrder, ranks[i]) << ids[i] << " at " << step.at;
+            EXPECT_EQ(Object(ids[i]).DrawOrder(), ranks[i]) << ids[i] << " at " << step.at;
             EXPECT_EQ(Object(ids[i]).Root().GetZ(), -static_cast<float>(ranks[i]))
                 << ids[i] << " at " << step.at;
         }
@@ -260,9 +260,9 @@ TEST_F(ObjectCommandsTest, ColourChangesAtOnceOrOverTimeFromTheirBase) {
     Schedule({AddAt("o", "body", 0), now, grey});
 
     PlayTo(Ms(0.1f));
-    EXPECT_EQ(Object("o").colour, (Host::Color{0.5f, 0.25f, 1, 1}));
-    EXPECT_EQ(Object("o").baseColour, Object("o").colour);
-    EXPECT_EQ(Object("o").baseSaturation, 2.0f);
+    EXPECT_EQ(Object("o").GetTint().Colour(), (Host::Color{0.5f, 0.25f, 1, 1}));
+    EXPECT_EQ(Object("o").GetTint().BaseColour(), Object("o").GetTint().Colour());
+    EXPECT_EQ(Object("o").GetTint().BaseSaturation(), 2.0f);
     EXPECT_EQ(log.colours["p"], (Host::Color{0.5f, 0.25f, 1, 1}))
         << "the probe draws on fg, whose tint is white";
     EXPECT_EQ(log.saturations["p"], 2.0f);
@@ -270,17 +270,17 @@ TEST_F(ObjectCommandsTest, ColourChangesAtOnceOrOverTimeFromTheirBase) {
     // Halfway through the timed change, from the base the first one left.
     PlayTo(Ms(1.0f) + 1000);
     const float t = 0.001f / 2.0f * 1000;
-    EXPECT_NEAR(Object("o").colour.r, 0.5f * (1 - t), 1e-5f);
-    EXPECT_NEAR(Object("o").colour.g, 0.25f * (1 - t), 1e-5f);
-    EXPECT_EQ(Object("o").colour.a, 1.0f);
-    EXPECT_NEAR(Object("o").saturation, 2.0f * (1 - t), 1e-5f);
+    EXPECT_NEAR(Object("o").GetTint().Colour().r, 0.5f * (1 - t), 1e-5f);
+    EXPECT_NEAR(Object("o").GetTint().Colour().g, 0.25f * (1 - t), 1e-5f);
+    EXPECT_EQ(Object("o").GetTint().Colour().a, 1.0f);
+    EXPECT_NEAR(Object("o").GetTint().Saturation(), 2.0f * (1 - t), 1e-5f);
     EXPECT_NEAR(log.saturations["p"], 2.0f * (1 - t), 1e-5f);
-    EXPECT_EQ(Object("o").baseColour.r, 0.5f) << "the base holds until the end";
+    EXPECT_EQ(Object("o").GetTint().BaseColour().r, 0.5f) << "the base holds until the end";
 
     PlayTo(Ms(3.0f) + 40);
-    EXPECT_EQ(Object("o").colour, (Host::Color{0, 0, 0, 1}));
-    EXPECT_EQ(Object("o").baseColour, (Host::Color{0, 0, 0, 1}));
-    EXPECT_EQ(Object("o").baseSaturation, 0.0f);
+    EXPECT_EQ(Object("o").GetTint().Colour(), (Host::Color{0, 0, 0, 1}));
+    EXPECT_EQ(Object("o").GetTint().BaseColour(), (Host::Color{0, 0, 0, 1}));
+    EXPECT_EQ(Object("o").GetTint().BaseSaturation(), 0.0f);
     EXPECT_EQ(log.saturations["p"], 0.0f);
 }
 
@@ -297,11 +297,11 @@ TEST_F(ObjectCommandsTest, TintProgressIsClampedAndAlwaysReachesFullAlpha) {
         {3.0f, {1, 1, 1, 1}, 0.0f},
     };
     for (const Case& c : cases) {
-        const Host::Color got = Tint::Colour(from, 1, 1, 1, c.t);
+        const Host::Color got = Tint::Towards(from, {1, 1, 1, 1}, c.t);
         EXPECT_NEAR(got.r, c.colour.r, 1e-6f) << c.t;
         EXPECT_NEAR(got.b, c.colour.b, 1e-6f) << c.t;
         EXPECT_NEAR(got.a, c.colour.a, 1e-6f) << c.t;
-        EXPECT_EQ(Tint::Saturation(2.0f, 0.0f, c.t), c.saturation) << c.t;
+        EXPECT_EQ(Tint::Towards(2.0f, 0.0f, c.t), c.saturation) << c.t;
     }
 }
 
@@ -350,7 +350,7 @@ TEST_F(ObjectCommandsTest, RemovingHidesAndAddingAgainStartsTheObjectAfresh) {
     EXPECT_FALSE(o.Root().GetFlip());
     EXPECT_EQ(o.moveOrigin.x, 0.0f);
     EXPECT_EQ(o.moveOrigin.scale, 1.0f);
-    EXPECT_EQ(o.colour, Host::Color::White());
+    EXPECT_EQ(o.GetTint().Colour(), Host::Color::White());
     EXPECT_EQ(log.colours["p"], Host::Color::White());
     EXPECT_TRUE(o.nextId.empty());
     EXPECT_TRUE(o.variables.empty());

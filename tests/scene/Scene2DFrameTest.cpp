@@ -125,8 +125,7 @@ TEST_F(Scene2DFrameTest, OverlappingClickablesGiveTheTapToTheFrontMostOne) {
     EXPECT_TRUE(back->nextId.empty());
     EXPECT_EQ(front->nextId, "F");
     back->nextId = "K";
-    front->drawOrder = Scene().ObjectCount();
-    Scene().UpdateDrawOrder();
+    Scene().BringToFront(*front);
     EXPECT_TRUE(Scene().OnInput(10, 10, 1280, 720));
     EXPECT_TRUE(front->nextId.empty());
     EXPECT_EQ(back->nextId, "K");

@@ -39,12 +39,11 @@ TEST_F(Scene2DLayoutTest, DepthOfLayersAndObjectsFollowsTheDrawOrder) {
         {"b", {-1, -3, -2, 0}},
     };
     for (const Step& step : steps) {
-        Scene().FindObject(step.front)->drawOrder = Scene().ObjectCount();
-        Scene().UpdateDrawOrder();
+        Scene().BringToFront(*Scene().FindObject(step.front));
         EXPECT_EQ(depths(), step.z) << step.front;
     }
     std::vector<std::int32_t> ranks;
-    for (const char* id : {"a", "b", "c", "d"}) ranks.push_back(Scene().FindObject(id)->drawOrder);
+    for (const char* id : {"a", "b", "c", "d"}) ranks.push_back(Scene().FindObject(id)->DrawOrder());
     EXPECT_EQ(ranks, (std::vector<std::int32_t>{1, 3, 2, 0})) << "the rank is written back";
 
     Scene().SetObjectZSpacing(0.5f);

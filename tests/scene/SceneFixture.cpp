@@ -53,8 +53,7 @@ SceneObject* SceneFixture::Build(const std::string& objectId, const std::string&
     object->description = scene->FindDescription(descriptionId);
     object->SetShown(true);
     object->variables.clear();
-    scene->BuildNode(resources, object->description, object->Root(), object->variables);
-    Scene2D::UpdateZORder(object->Root(), scene->ObjectZSpacing());
+    scene->BuildObject(resources, *object, object->description, object->variables);
     return object;
 }
 
@@ -63,8 +62,7 @@ void SceneFixture::SetVars(const std::string& objectId, const VariableTable& var
     ASSERT_NE(object, nullptr);
     for (const auto& [name, value] : variables) object->variables[name] = value;
     object->Root().SetVariables(object->variables);
-    scene->BuildNode(resources, object->description, object->Root(), object->variables);
-    Scene2D::UpdateZORder(object->Root(), scene->ObjectZSpacing());
+    scene->BuildObject(resources, *object, object->description, object->variables);
 }
 
 void SceneFixture::Schedule(const CommandList& commands) {
