@@ -21,6 +21,9 @@ std::optional<Key> KeyFromChar(char c) {
 void Input::BeginFrame() {
     primaryDown_ = false;
     keysDown_.reset();
+    // clear() keeps the buffer: typing allocates nothing after the first frames.
+    typed_.clear();
+    quitRequested_ = false;
 }
 
 void Input::SetScreenSize(int width, int height) {
@@ -45,6 +48,10 @@ void Input::ReleasePrimary() {
 
 void Input::PressKey(Key key) {
     keysDown_.set(static_cast<std::size_t>(key));
+}
+
+void Input::TypeText(std::string_view utf8) {
+    typed_ += utf8;
 }
 
 }  // namespace Quillane::Host

@@ -3,6 +3,8 @@
 #include <bitset>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace Quillane::Host {
 
@@ -75,6 +77,11 @@ public:
     void PressPrimary(float x, float y);
     void ReleasePrimary();
     void PressKey(Key key);
+    // Text the reader typed this frame, UTF-8, added in the order typed. Keys that edit
+    // text (Backspace, Return, the arrows) come as keys, not as text.
+    void TypeText(std::string_view utf8);
+    // The reader asked to leave this frame (closed the window, Ctrl-C in the terminal).
+    void RequestQuit() { quitRequested_ = true; }
 
     float PointerX() const { return pointerX_; }
     float PointerY() const { return pointerY_; }
@@ -82,6 +89,8 @@ public:
     bool PrimaryHeld() const { return primaryHeld_; }
     bool KeyDown(Key key) const { return keysDown_.test(static_cast<std::size_t>(key)); }
     bool AnyKeyDown() const { return keysDown_.any(); }
+    const std::string& TypedText() const { return typed_; }
+    bool QuitRequested() const { return quitRequested_; }
     int ScreenWidth() const { return screenWidth_; }
     int ScreenHeight() const { return screenHeight_; }
 
@@ -91,6 +100,8 @@ private:
     bool primaryDown_ = false;
     bool primaryHeld_ = false;
     std::bitset<static_cast<std::size_t>(Key::Count)> keysDown_;
+    std::string typed_;
+    bool quitRequested_ = false;
     int screenWidth_ = 0;
     int screenHeight_ = 0;
 };

@@ -1,22 +1,15 @@
 #include "media/VlcApi.h"
 
-#include <dlfcn.h>
+#include "host/SharedLibrary.h"
 
 namespace Quillane::Player {
 namespace {
 
-const char* DlError() {
-    const char* error = dlerror();
-    return error ? error : "unknown error";
-}
-
 template <class F>
-bool Find(void* library, const char* name, F& slot, VlcApi::Loaded& result) {
-    dlerror();
-    void* symbol = dlsym(library, name);
+bool Find(const Host::SharedLibrary& library, const char* name, F& slot, VlcApi::Loaded& result) {
+    void* symbol = library.Symbol(name, result.message);
     if (!symbol) {
         result.failure = VlcApi::Failure::FunctionNotFound;
-        result.message = DlError();
         return false;
     }
     slot = reinterpret_cast<F>(symbol);
@@ -27,12 +20,12 @@ bool Find(void* library, const char* name, F& slot, VlcApi::Loaded& result) {
 
 VlcApi::Loaded VlcApi::Load(const std::string& libraryName) {
     Loaded result;
-    void* library = dlopen(libraryName.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
+    std::optional<Host::SharedLibrary> opened = Host::SharedLibrary::Open(libraryName, result.message);
+    if (!opened) {
         result.failure = Failure::LibraryNotFound;
-        result.message = DlError();
         return result;
     }
+    const Host::SharedLibrary& library = *opened;
     auto api = std::make_shared<VlcApi>();
     const bool found =
         Find(library, "libvlc_get_version", api->get_version, result) &&
@@ -50,7 +43,9 @@ VlcApi::Loaded VlcApi::Load(const std::string& libraryName) {
         Find(library, "libvlc_media_player_set_pause", api->media_player_set_pause, result) &&
         Find(library, "libvlc_media_player_stop", api->media_player_stop, result) &&
         Find(library, "libvlc_media_player_get_state", api->media_player_get_state, result);
-    if (found) result.api = std::move(api);
+    if (!found) return result;
+    opened->KeepLoaded();
+    result.api = std::move(api);
     return result;
 }
 

@@ -34,8 +34,9 @@ struct VlcApi {
         std::string message;
     };
 
-    // Opens the library (kept loaded for the life of the process: libVLC's plugins keep
-    // process-wide state) and looks every function up.
+    // Opens the library and looks every function up; a library that has them all stays
+    // loaded for the life of the process (libVLC's plugins keep process-wide state), one
+    // that lacks some is closed again.
     static Loaded Load(const std::string& libraryName);
 };
 

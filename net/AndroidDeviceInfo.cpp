@@ -2,10 +2,9 @@
 #include "host/AsciiText.h"
 
 #include "host/BuildVersion.h"
+#include "host/SystemInfo.h"
 
 #include <algorithm>
-
-#include <sys/utsname.h>
 
 namespace Quillane::Player::DramaApp {
 namespace {
@@ -23,14 +22,9 @@ std::string AndroidDeviceInfo::GetVersionName() {
 
 std::string AndroidDeviceInfo::GetDeviceName() {
     std::string name = "Linux desktop";
-    utsname system{};
-    if (::uname(&system) == 0) {
-        const std::string_view machine(system.machine);
-        if (AllOf(machine,
-                  [](char c) { return Host::IsAsciiLetter(c) || Host::IsAsciiDigit(c) || c == '_'; })) {
-            name += " (" + std::string(machine) + ")";
-        }
-    }
+    const std::string machine = Host::SystemInfo::Current().machine;
+    if (AllOf(machine, [](char c) { return Host::IsAsciiLetter(c) || Host::IsAsciiDigit(c) || c == '_'; }))
+        name += " (" + machine + ")";
     return name;
 }
 

@@ -140,6 +140,30 @@ TEST_F(TerminalRunTest, AfterTheEndTheStoryCanStartAgain) {
                           "Mira: The lighthouse lamp", "(saved)\n"});
 }
 
+TEST(TerminalKeyTest, BytesBecomeKeysOrAQuit) {
+    struct Case {
+        char byte;
+        std::optional<Host::Key> key;
+        bool quit;
+    };
+    const Case cases[] = {
+        {'q', Host::Key::Q, false},     {'Y', Host::Key::Y, false},      {'\r', Host::Key::Return, false},
+        {' ', Host::Key::Space, false}, {'7', Host::Key::Digit7, false}, {'\x1b', Host::Key::Escape, false},
+        {'\x03', std::nullopt, true},   {'\x04', std::nullopt, true},    {'[', std::nullopt, false},
+        {'\xC3', std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.byte));
+        Host::Input input;
+        TerminalKeyToInput(c.byte, input);
+        EXPECT_EQ(input.AnyKeyDown(), c.key.has_value());
+        if (c.key) {
+            EXPECT_TRUE(input.KeyDown(*c.key));
+        }
+        EXPECT_EQ(input.QuitRequested(), c.quit);
+    }
+}
+
 TEST(WordWrapTest, BreaksAtSpacesKeepingTheLength) {
     struct Case {
         const char* text;

@@ -45,6 +45,7 @@ PlayerSession::PlayerSession(StorySource story, const std::filesystem::path& sto
         &Host::Graphics::Install(context_.Get(), std::move(screen.device), screenWidth_, screenHeight_);
     host_.GetInput().SetScreenSize(screenWidth_, screenHeight_);
     host_.SetInputSource([this](Host::Input& input) {
+        if (reader_ && *reader_) (*reader_)(input);
         Host::UiInputRouter::Current().SetEnabled(false);
         if (tapsPending_ > 0) {
             --tapsPending_;
@@ -148,8 +149,10 @@ void PlayerSession::TapAt(float x, float y) {
     tapAt_ = Host::Vector2{x, y};
 }
 
-void PlayerSession::Frame() {
+void PlayerSession::Frame(const ReaderInput& reader) {
+    reader_ = &reader;
     host_.RunFrame();
+    reader_ = nullptr;
     graphics_->RenderFrame();
     view_.Frame(ui_, qte_->RunningCount());
 }

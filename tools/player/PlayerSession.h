@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -59,8 +60,13 @@ public:
     std::optional<std::string> Start(std::optional<std::int32_t> episode, std::optional<std::int32_t> chapter,
                                      bool fresh = false);
 
-    // Runs one frame (taps handed in with Tap land in it) and shows it.
-    void Frame();
+    // What the reader did, filled into the input at the start of a frame, before the taps
+    // handed in with Tap (a window's events, the terminal's keys).
+    using ReaderInput = std::function<void(Host::Input&)>;
+
+    // Runs one frame (taps handed in with Tap land in it, and what reader fills in) and
+    // shows it.
+    void Frame(const ReaderInput& reader = {});
     // A tap at the screen's centre in each of the next count frames.
     void Tap(std::int32_t count = 1) { tapsPending_ += count; }
     // A tap at screen pixel (x, y), origin bottom left, in the next frame.
@@ -114,6 +120,8 @@ private:
     Player::QTE* qte_ = nullptr;
     std::shared_ptr<CountAnnouncer> announcer_;
     std::int32_t tapsPending_ = 0;
+    // Set only while Frame runs: the frames a start runs take nothing from the reader.
+    const ReaderInput* reader_ = nullptr;
     std::optional<Host::Vector2> tapAt_;
     bool chapterEnded_ = false;
     std::optional<std::string> stopped_;

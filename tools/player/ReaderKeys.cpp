@@ -3,37 +3,27 @@
 #include "runtime/Engine.h"
 
 namespace Quillane::Tools {
+using Host::Key;
 
-KeyResult HandleReaderKey(char key, PlayerSession& session, ConsoleView& view) {
+KeyResult HandleReaderKey(Key key, PlayerSession& session, ConsoleView& view) {
     PlayerGameUi& ui = session.Ui();
     Player::Content& content = session.GetContent();
     const PlayerGameUi::Window* window = ui.TopWindow();
     // Paused, whatever the story waits for, a tap or p resumes it; other keys wait.
     if (content.Paused()) {
         switch (key) {
-            case 'q':
-            case 'Q':
-            case '\x03':
-            case '\x04': return KeyResult::Quit;
-            case '\r':
-            case '\n':
-            case ' ':
-            case 'p':
-            case 'P': content.SetPaused(false); return KeyResult::Go;
-            case 'b':
-            case 'B': view.Backlog(session.BacklogText()); return KeyResult::Go;
+            case Key::Q: return KeyResult::Quit;
+            case Key::Return:
+            case Key::Space:
+            case Key::P: content.SetPaused(false); return KeyResult::Go;
+            case Key::B: view.Backlog(session.BacklogText()); return KeyResult::Go;
             default: view.Notice("paused: p or Enter plays on"); return KeyResult::Go;
         }
     }
     switch (key) {
-        case 'q':
-        case 'Q':
-        case '\x03':  // Ctrl-C
-        case '\x04':  // Ctrl-D
-            return KeyResult::Quit;
-        case '\r':
-        case '\n':
-        case ' ':
+        case Key::Q: return KeyResult::Quit;
+        case Key::Return:
+        case Key::Space:
             if (window && !window->yesNo) {
                 ui.CloseMessage();
             } else if (window) {
@@ -42,22 +32,17 @@ KeyResult HandleReaderKey(char key, PlayerSession& session, ConsoleView& view) {
                 session.Tap();
             }
             return KeyResult::Go;
-        case 'y':
-        case 'Y':
-        case 'n':
-        case 'N': ui.Answer(key == 'y' || key == 'Y'); return KeyResult::Go;
-        case 'a':
-        case 'A': Player::Engine::ConfigureContent(!content.AutoMode(), true, true); return KeyResult::Go;
-        case 'p':
-        case 'P': content.Pause(); return KeyResult::Go;
-        case 'b':
-        case 'B':
+        case Key::Y:
+        case Key::N: ui.Answer(key == Key::Y); return KeyResult::Go;
+        case Key::A: Player::Engine::ConfigureContent(!content.AutoMode(), true, true); return KeyResult::Go;
+        case Key::P: content.Pause(); return KeyResult::Go;
+        case Key::B:
             view.Backlog(session.BacklogText());
             session.OpenBacklog();
             return KeyResult::Go;
         default:
-            if (key >= '1' && key <= '9') {
-                const auto number = static_cast<std::size_t>(key - '0');
+            if (key >= Key::Digit1 && key <= Key::Digit9) {
+                const auto number = static_cast<std::size_t>(key) - static_cast<std::size_t>(Key::Digit0);
                 // Echoed before the choice runs: what it leads to (a refused purchase, the
                 // next line) comes after it.
                 if (number <= ui.Choices().size()) {
@@ -67,6 +52,16 @@ KeyResult HandleReaderKey(char key, PlayerSession& session, ConsoleView& view) {
             }
             return KeyResult::Go;
     }
+}
+
+KeyResult HandleReaderInput(const Host::Input& input, PlayerSession& session, ConsoleView& view) {
+    if (input.QuitRequested()) return KeyResult::Quit;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(Key::Count); ++k) {
+        const auto key = static_cast<Key>(k);
+        if (input.KeyDown(key) && HandleReaderKey(key, session, view) == KeyResult::Quit)
+            return KeyResult::Quit;
+    }
+    return KeyResult::Go;
 }
 
 }  // namespace Quillane::Tools

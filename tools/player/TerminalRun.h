@@ -3,6 +3,7 @@
 #include <functional>
 #include <ostream>
 
+#include "host/Input.h"
 #include "tools/player/ConsoleView.h"
 #include "tools/player/KeySource.h"
 #include "tools/player/PlayerSession.h"
@@ -11,6 +12,10 @@ namespace Quillane::Tools {
 
 // The keys, as the terminal player shows them before the story starts.
 extern const char* const kTerminalKeyHelp;
+
+// A byte from the terminal as input: Ctrl-C and Ctrl-D ask to quit, the others are the
+// keys KeyFromChar makes of them (or nothing).
+void TerminalKeyToInput(char key, Host::Input& input);
 
 // Plays a started session with keys from a terminal, a frame each time the clock says one
 // is due (in real time, or each time the keys have been read on a stepped clock). Keys:
