@@ -14,6 +14,7 @@
 #include "host/BuildVersion.h"
 #include "host/Log.h"
 #include "host/Md5.h"
+#include "host/RawTerminal.h"
 #include "host/TemporaryFolder.h"
 #include "host/WritableFolder.h"
 #include "host/graphics/GlesDevice.h"
@@ -24,10 +25,10 @@
 #include "tools/player/ConsoleView.h"
 #include "tools/player/PlayerOptions.h"
 #include "tools/player/PlayerSession.h"
-#include "tools/player/RawTerminal.h"
 #include "tools/player/ReaderScript.h"
 #include "tools/player/ScriptRun.h"
 #include "tools/player/StorySource.h"
+#include "tools/player/TerminalKeys.h"
 #include "tools/player/TerminalRun.h"
 #include "tools/player/TranscriptView.h"
 #include "tools/player/WindowRun.h"
@@ -214,8 +215,13 @@ int Play(const PlayerOptions& options, std::ostream& out, std::ostream& err) {
     if (!device) return Fail(err, error);
 
     const bool interactive = !script;
-    RawTerminal terminal;
-    if (interactive && !options.window && !terminal.Enter(error)) return Fail(err, error);
+    Host::RawTerminal terminal;
+    if (interactive && !options.window) {
+        if (!Host::RawTerminal::InputIsTerminal())
+            return Fail(err,
+                        "the interactive player needs a terminal; use --script FILE to play without one");
+        if (!terminal.Enter(error)) return Fail(err, error);
+    }
     if (const auto why = Host::PrepareWritableFolder(storeFolder))
         return Fail(err, "cannot save in " + storeFolder.string() + ": " + *why +
                              "; give a folder that can be written with --data-dir");
@@ -269,7 +275,8 @@ int Play(const PlayerOptions& options, std::ostream& out, std::ostream& err) {
         status = RunWindow(session, *console, out, afterFrame);
     } else {
         session.GetHost().GetClock().UseRealTime();
-        status = RunTerminal(session, terminal, *console, out, afterFrame);
+        TerminalKeys keys(terminal);
+        status = RunTerminal(session, keys, *console, out, afterFrame);
     }
     if (options.screenshot) Player::WriteScreenPng(*options.screenshot);
     return status;

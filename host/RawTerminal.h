@@ -3,9 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/player/KeySource.h"
-
-namespace Quillane::Tools {
+namespace Quillane::Host {
 
 // The terminal in the state a key-by-key player needs: no line editing, no echo, no
 // signal keys (Ctrl-C arrives as a key), reads that never block; output processing stays,
@@ -13,18 +11,20 @@ namespace Quillane::Tools {
 // when the process is told to stop (SIGINT, SIGTERM, SIGHUP: StopRequested turns true and
 // the player leaves normally), when it is suspended (and raw again when it continues),
 // and before a crash signal ends it.
-class RawTerminal final : public KeySource {
+class RawTerminal {
 public:
-    // Raw mode on standard input; false with error set when it is not a terminal.
+    static bool InputIsTerminal();
+    // Raw mode on standard input; false with error set when it is not a terminal or
+    // can not be set so.
     bool Enter(std::string& error);
-    ~RawTerminal() override;
+    ~RawTerminal();
     RawTerminal() = default;
     RawTerminal(const RawTerminal&) = delete;
     RawTerminal& operator=(const RawTerminal&) = delete;
 
     static bool StopRequested();
-    bool StopWanted() const override { return StopRequested(); }
-    std::optional<char> ReadKey(double seconds) override;
+    // Waits up to seconds for a byte of standard input and returns it, or none.
+    std::optional<char> ReadKey(double seconds);
     // The terminal's width in columns, or 0 when it does not say.
     int Columns() const;
 
@@ -32,4 +32,4 @@ private:
     bool entered_ = false;
 };
 
-}  // namespace Quillane::Tools
+}  // namespace Quillane::Host

@@ -1,4 +1,4 @@
-#include "tools/player/RawTerminal.h"
+#include "host/RawTerminal.h"
 
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -9,7 +9,7 @@
 #include <csignal>
 #include <cstring>
 
-namespace Quillane::Tools {
+namespace Quillane::Host {
 namespace {
 
 // Read by the signal handlers, so plain data set before they are installed.
@@ -56,9 +56,13 @@ void Install(int signal, void (*handler)(int)) {
 
 }  // namespace
 
+bool RawTerminal::InputIsTerminal() {
+    return isatty(STDIN_FILENO) == 1;
+}
+
 bool RawTerminal::Enter(std::string& error) {
-    if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &savedSettings) != 0) {
-        error = "the interactive player needs a terminal; use --script FILE to play without one";
+    if (!InputIsTerminal() || tcgetattr(STDIN_FILENO, &savedSettings) != 0) {
+        error = "standard input is not a terminal";
         return false;
     }
     rawSettings = savedSettings;
@@ -106,4 +110,4 @@ int RawTerminal::Columns() const {
     return size.ws_col;
 }
 
-}  // namespace Quillane::Tools
+}  // namespace Quillane::Host
