@@ -1,11 +1,18 @@
 #include "host/AsciiText.h"
 
+#include <algorithm>
+
 namespace Quillane::Host {
 
 std::string LowerAscii(std::string_view text) {
     std::string lower(text);
     for (char& c : lower) c = LowerAscii(c);
     return lower;
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
 std::string_view TrimStart(std::string_view text, std::string_view characters) {

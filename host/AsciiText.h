@@ -35,6 +35,9 @@ constexpr char LowerAscii(char c) {
 // Only A to Z change; every other byte, UTF-8 sequences included, stays as it is.
 std::string LowerAscii(std::string_view text);
 
+// a and b are the same but for the case of A to Z, whatever the process's locale.
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
+
 // Space, tab, carriage return and line feed.
 inline constexpr std::string_view kAsciiWhiteSpace = " \t\r\n";
 

@@ -33,8 +33,7 @@ const std::string* HttpHeaders::Find(std::string_view name) const {
 }
 
 bool HttpHeaders::NamesEqual(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+    return EqualsIgnoringAsciiCase(a, b);
 }
 
 }  // namespace Quillane::Host

@@ -1,8 +1,8 @@
 #include "resources/binary/ValueType.h"
 
-#include <strings.h>
 #include <charconv>
 
+#include "host/AsciiText.h"
 #include "resources/binary/TypeInfo.h"
 
 namespace Quillane::Player {
@@ -23,7 +23,7 @@ const std::string* EnumInfo::NameOf(std::int32_t value) const {
 
 std::optional<std::int32_t> EnumInfo::Parse(std::string_view text) const {
     for (const auto& [name, v] : values_) {
-        if (name.size() == text.size() && ::strncasecmp(name.data(), text.data(), text.size()) == 0) return v;
+        if (Host::EqualsIgnoringAsciiCase(name, text)) return v;
     }
     std::int32_t number = 0;
     const char* begin = text.data();
