@@ -48,6 +48,11 @@ int RunWindow(PlayerSession& session, ConsoleView& view, std::ostream& out,
         session.Frame(reader);
         afterFrame();
         if (quit) return LeaveStory(session, out);
+        // As in the terminal: a story that can not go on says why and ends the run.
+        if (const auto& stopped = session.Stopped()) {
+            out << "\nquillane-player: " << *stopped << '\n' << std::flush;
+            return 1;
+        }
         if (session.ChapterEnded()) {
             out << std::flush;
             return 0;
