@@ -16,7 +16,7 @@ void GameUIHandlers::OnChapterEnd(std::string_view commandId) {
     if (handlers_.onChapterEnd) handlers_.onChapterEnd(commandId);
 }
 
-void GameUIHandlers::OnPause(bool paused) {
+void GameUIHandlers::OnPauseChanged(bool paused) {
     if (handlers_.onPauseChanged) handlers_.onPauseChanged(paused);
 }
 

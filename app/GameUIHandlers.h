@@ -33,7 +33,7 @@ public:
     void OnInput(std::string_view nextCommandId) override;
     void OnChoiceMade(std::string_view commandId, std::string_view nextCommandId) override;
     void OnChapterEnd(std::string_view commandId) override;
-    void OnPause(bool paused) override;
+    void OnPauseChanged(bool paused) override;
     // Both listeners ask prices and buy through the same two handlers.
     int GetPremiumChoicePrice(std::string_view purchaseID) override;
     void BuyPremiumChoice(std::string_view purchaseID, std::function<void()> onSuccess) override;

@@ -24,7 +24,7 @@ void PlayerStoryHandlers::OnChapterEnd(std::string_view commandId) {
     if (onChapterEnd) onChapterEnd(commandId);
 }
 
-void PlayerStoryHandlers::OnPause(bool paused) {
+void PlayerStoryHandlers::OnPauseChanged(bool paused) {
     if (onPause) onPause(paused);
 }
 

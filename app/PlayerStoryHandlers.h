@@ -26,7 +26,7 @@ public:
     void OnInput(std::string_view nextCommandId) override;
     void OnChoiceMade(std::string_view commandId, std::string_view nextCommandId) override;
     void OnChapterEnd(std::string_view commandId) override;
-    void OnPause(bool paused) override;
+    void OnPauseChanged(bool paused) override;
     int GetPremiumChoicePrice(std::string_view purchaseID) override;
     // Pays and reports the choice bought; with too few rubies the choice is refused
     // (onPurchaseRefused) and onBought does not run.

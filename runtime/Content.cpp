@@ -323,7 +323,7 @@ void Content::Pause() {
 
 void Content::SetPaused(bool paused) {
     Engine::SetPaused(paused);
-    if (ContentListener* listener = Listener()) listener->OnPause(paused);
+    if (ContentListener* listener = Listener()) listener->OnPauseChanged(paused);
     paused_ = paused;
 }
 

@@ -18,7 +18,7 @@ public:
     // The reader picked a choice; before the jump.
     virtual void OnChoiceMade(std::string_view commandId, std::string_view nextCommandId) = 0;
     virtual void OnChapterEnd(std::string_view commandId) = 0;
-    virtual void OnPause(bool paused) = 0;
+    virtual void OnPauseChanged(bool paused) = 0;
 
     // The price of a choice; below 1 means free or already bought.
     virtual int GetPremiumChoicePrice(std::string_view purchaseID) = 0;

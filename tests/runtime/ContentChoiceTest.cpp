@@ -89,7 +89,7 @@ TEST_F(ContentChoiceTest, AChoiceIsIgnoredWhileTheStoryIsPausedOrAfterItsListWas
     content.SetPaused(false);
     const RecordingGameUi::Question left = ui.Questions()[0];
     ui.Select(0);
-    EXPECT_EQ(Lines("App."), (Strings{"App.OnPause false", "App.OnChoiceMade c1 -> L"}));
+    EXPECT_EQ(Lines("App."), (Strings{"App.OnPauseChanged false", "App.OnChoiceMade c1 -> L"}));
     left.click();
     EXPECT_EQ(Lines(), Strings{}) << "a button of a list taken off the screen does nothing";
 }
@@ -201,7 +201,7 @@ public:
     void OnInput(std::string_view) override {}
     void OnChoiceMade(std::string_view, std::string_view) override {}
     void OnChapterEnd(std::string_view) override {}
-    void OnPause(bool) override {}
+    void OnPauseChanged(bool) override {}
     int GetPremiumChoicePrice(std::string_view) override { return price; }
     void BuyPremiumChoice(std::string_view, std::function<void()> onBought) override {
         ++purchases;

@@ -114,13 +114,13 @@ TEST_F(ContentTextTest, APausedStoryHidesTheTextBoxAndATapOnlyResumesIt) {
 
     content.Pause();
     EXPECT_TRUE(Engine::IsPaused());
-    EXPECT_EQ(Lines(), Strings{"App.OnPause true"});
+    EXPECT_EQ(Lines(), Strings{"App.OnPauseChanged true"});
     Frame();
     EXPECT_EQ(Lines(), Strings{"UI.ShowTextBox false"});
 
     Tap();
     EXPECT_FALSE(Engine::IsPaused());
-    EXPECT_EQ(Lines(), (Strings{"App.OnPause false", "UI.ShowTextBox true"}));
+    EXPECT_EQ(Lines(), (Strings{"App.OnPauseChanged false", "UI.ShowTextBox true"}));
     Tap();
     EXPECT_EQ(Lines("App."), Strings{"App.OnInput T"});
 }

@@ -21,8 +21,8 @@ void RecordingListener::OnChapterEnd(std::string_view commandId) {
     Write("OnChapterEnd " + std::string(commandId));
 }
 
-void RecordingListener::OnPause(bool paused) {
-    Write(std::string("OnPause ") + (paused ? "true" : "false"));
+void RecordingListener::OnPauseChanged(bool paused) {
+    Write(std::string("OnPauseChanged ") + (paused ? "true" : "false"));
 }
 
 int RecordingListener::GetPremiumChoicePrice(std::string_view purchaseID) {
