@@ -3,6 +3,7 @@
 #include "host/GameObject.h"
 #include "host/Utf16.h"
 #include "host/ui/Label.h"
+#include "host/ui/UiInputRouter.h"
 
 namespace Quillane::Host {
 
@@ -34,7 +35,10 @@ void InputField::OnTextInput(std::string_view utf8) {
 }
 
 void InputField::OnKey(Key key) {
-    if (key == Key::Backspace && caret_ > 0) {
+    if (key == Key::Return) {
+        if (UiInputRouter::Current().Focused() == this) UiInputRouter::Current().SetFocus(nullptr);
+        onSubmit.Emit(text_);
+    } else if (key == Key::Backspace && caret_ > 0) {
         // Back over one whole character.
         std::size_t start = caret_ - 1;
         while (start > 0 && (static_cast<unsigned char>(text_[start]) & 0xC0) == 0x80) --start;

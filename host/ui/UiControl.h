@@ -22,6 +22,8 @@ public:
     virtual void OnTextInput(std::string_view /*utf8*/) {}
     virtual void OnKey(Key /*key*/) {}
     virtual void OnFocusChanged(bool /*focused*/) {}
+    // Whether typed text is meant for it while it has the focus.
+    virtual bool TakesText() const { return false; }
 };
 
 }  // namespace Quillane::Host

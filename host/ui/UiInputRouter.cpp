@@ -60,6 +60,11 @@ void UiInputRouter::SetFocus(UiControl* control) {
     if (control) control->OnFocusChanged(true);
 }
 
+bool UiInputRouter::TakesText() const {
+    const UiControl* control = focused_.Get();
+    return control && control->IsActiveAndEnabled() && control->TakesText();
+}
+
 void UiInputRouter::TypeText(std::string_view utf8) {
     if (UiControl* control = focused_.Get(); control && control->IsActiveAndEnabled())
         control->OnTextInput(utf8);
@@ -94,8 +99,10 @@ void UiInputRouter::Route(const Input& input) {
         }
     }
     if (UiControl* control = focused_.Get(); control && control->IsActiveAndEnabled()) {
+        // What was typed this frame, then the keys that edit it; a key may end the focus.
+        if (!input.TypedText().empty()) control->OnTextInput(input.TypedText());
         for (Key key : {Key::Backspace, Key::Return, Key::Left, Key::Right})
-            if (input.KeyDown(key)) control->OnKey(key);
+            if (input.KeyDown(key) && focused_.Get() == control) control->OnKey(key);
     }
 }
 

@@ -15,7 +15,8 @@ class UiControl;
 
 // Hands the pointer to the widgets, once a frame before the components run: a press goes
 // to the topmost target of the canvases (highest depth first), drags and the release go to
-// the control that was pressed, and the pressed control takes the focus for typed text.
+// the control that was pressed, and the pressed control takes the focus: the frame's typed
+// text and its editing keys (Backspace, Return, the arrows) go to it.
 // One per context, made by the first canvas that is enabled.
 class UiInputRouter {
 public:
@@ -33,8 +34,12 @@ public:
     Component* HitTest(Vector2 screen) const;
     bool IsPointerOverUi(Vector2 screen) const { return HitTest(screen) != nullptr; }
 
-    // Typed or pasted text for the focused control (the window's text events, a test).
+    // Typed or pasted text for the focused control (a paste, a test); what the reader
+    // types reaches it through Route.
     void TypeText(std::string_view utf8);
+    // Whether the focused control takes typed text: while it does, letters and digits the
+    // reader types are meant for it, not the keys of the story screen.
+    bool TakesText() const;
     UiControl* Focused() const { return focused_.Get(); }
     void SetFocus(UiControl* control);
 

@@ -1,5 +1,7 @@
 #include "tools/player/ReaderKeys.h"
 
+#include "host/ui/UiInputRouter.h"
+
 #include "runtime/Engine.h"
 
 namespace Quillane::Tools {
@@ -56,6 +58,8 @@ KeyResult HandleReaderKey(Key key, PlayerSession& session, ConsoleView& view) {
 
 KeyResult HandleReaderInput(const Host::Input& input, PlayerSession& session, ConsoleView& view) {
     if (input.QuitRequested()) return KeyResult::Quit;
+    // While a text field has the focus, letters and digits are its text, not the reader's keys.
+    if (Host::UiInputRouter::Current().TakesText()) return KeyResult::Go;
     for (std::size_t k = 0; k < static_cast<std::size_t>(Key::Count); ++k) {
         const auto key = static_cast<Key>(k);
         if (input.KeyDown(key) && HandleReaderKey(key, session, view) == KeyResult::Quit)

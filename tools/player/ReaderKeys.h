@@ -15,7 +15,8 @@ enum class KeyResult { Go, Quit };
 KeyResult HandleReaderKey(Host::Key key, PlayerSession& session, ConsoleView& view);
 
 // The keys that went down this frame, one after the other; a request to quit (Ctrl-C in
-// the terminal, the window closed) comes first and wins.
+// the terminal, the window closed) comes first and wins. None while a text field on the
+// screen has the focus: what the reader types is for it.
 KeyResult HandleReaderInput(const Host::Input& input, PlayerSession& session, ConsoleView& view);
 
 }  // namespace Quillane::Tools
