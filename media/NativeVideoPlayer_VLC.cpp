@@ -88,6 +88,16 @@ bool NativeVideoPlayer_VLC::LoadLocal(const std::string& path, bool loop) {
 unsigned NativeVideoPlayer_VLC::FormatSetup(void** opaque, char* chroma, unsigned* width, unsigned* height,
                                             unsigned* pitches, unsigned* lines) {
     auto& self = *static_cast<NativeVideoPlayer_VLC*>(*opaque);
+    // The decoder's size includes its padding (64x66 for a 64x48 clip), and libVLC scales
+    // the picture to whatever size we answer: ask for the visible size, so the texture has
+    // the clip's own size and no stretched rows.
+    unsigned visibleWidth = 0;
+    unsigned visibleHeight = 0;
+    if (self.api_->video_get_size(self.player_, 0, &visibleWidth, &visibleHeight) == 0 && visibleWidth > 0 &&
+        visibleHeight > 0) {
+        *width = visibleWidth;
+        *height = visibleHeight;
+    }
     std::lock_guard lock(*self.frameLock_);
     const bool usable = *width > 0 && *height > 0 &&
                         *width <= static_cast<unsigned>(Host::Texture::MaxSize) &&

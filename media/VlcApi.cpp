@@ -42,7 +42,8 @@ VlcApi::Loaded VlcApi::Load(const std::string& libraryName) {
         Find(library, "libvlc_media_player_play", api->media_player_play, result) &&
         Find(library, "libvlc_media_player_set_pause", api->media_player_set_pause, result) &&
         Find(library, "libvlc_media_player_stop", api->media_player_stop, result) &&
-        Find(library, "libvlc_media_player_get_state", api->media_player_get_state, result);
+        Find(library, "libvlc_media_player_get_state", api->media_player_get_state, result) &&
+        Find(library, "libvlc_video_get_size", api->video_get_size, result);
     if (!found) return result;
     opened->KeepLoaded();
     result.api = std::move(api);

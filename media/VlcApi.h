@@ -26,6 +26,7 @@ struct VlcApi {
     decltype(&libvlc_media_player_set_pause) media_player_set_pause = nullptr;
     decltype(&libvlc_media_player_stop) media_player_stop = nullptr;
     decltype(&libvlc_media_player_get_state) media_player_get_state = nullptr;
+    decltype(&libvlc_video_get_size) video_get_size = nullptr;
 
     enum class Failure { None, LibraryNotFound, FunctionNotFound };
     struct Loaded {

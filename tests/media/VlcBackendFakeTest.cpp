@@ -28,6 +28,10 @@ struct FakeVlc {
     libvlc_video_format_cb setup = nullptr;
     libvlc_state_t state = libvlc_Opening;
     const char* version = "3.0.0 fake";
+    // What libvlc_video_get_size answers: the clip's visible size, none before one is known.
+    int sizeResult = -1;
+    unsigned visibleWidth = 0;
+    unsigned visibleHeight = 0;
 };
 
 FakeVlc* fake = nullptr;
@@ -84,6 +88,12 @@ void Stop(libvlc_media_player_t*) {
 libvlc_state_t GetState(libvlc_media_player_t*) {
     return fake->state;
 }
+int GetSize(libvlc_media_player_t*, unsigned track, unsigned* width, unsigned* height) {
+    if (track != 0 || fake->sizeResult != 0) return -1;
+    *width = fake->visibleWidth;
+    *height = fake->visibleHeight;
+    return 0;
+}
 
 class VlcBackendFakeTest : public VideoFixture {
 protected:
@@ -106,12 +116,14 @@ protected:
         api->media_player_set_pause = &SetPause;
         api->media_player_stop = &Stop;
         api->media_player_get_state = &GetState;
+        api->video_get_size = &GetSize;
         context.Get().Get<VlcRuntime>().api = std::move(api);
     }
     void TearDown() override { fake = nullptr; }
 
     // One frame from a thread of its own, as libVLC's decoder delivers it: format setup
-    // (answering what setup returned), then the pixels between lock and unlock.
+    // (answering what setup returned), then the pixels between lock and unlock, at the
+    // size setup settled on.
     unsigned DeliverFrame(unsigned width, unsigned height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
         unsigned planes = 0;
         std::thread decoder([&] {
@@ -121,12 +133,12 @@ protected:
             planes = state.setup(&opaque, chroma, &w, &h, pitches, lines);
             if (planes == 0) return;
             EXPECT_EQ(std::string(chroma, 4), "RV24");
-            EXPECT_EQ(pitches[0], width * 3);
-            EXPECT_EQ(lines[0], height);
+            EXPECT_EQ(pitches[0], w * 3);
+            EXPECT_EQ(lines[0], h);
             void* plane = nullptr;
             state.lock(state.opaque, &plane);
             auto* bytes = static_cast<std::uint8_t*>(plane);
-            for (unsigned i = 0; i < width * height; ++i) {
+            for (unsigned i = 0; i < w * h; ++i) {
                 bytes[i * 3] = r;
                 bytes[i * 3 + 1] = g;
                 bytes[i * 3 + 2] = b;
@@ -222,6 +234,30 @@ TEST_F(VlcBackendFakeTest, ASizeChangeResizesTheTextureAndASizeOfZeroIsRefused) 
     EXPECT_EQ(DeliverFrame(4, 0, 0, 0, 0), 0u);
     backend.Update();
     EXPECT_EQ(texture->Width(), 16) << "a refused format leaves the last picture";
+}
+
+TEST_F(VlcBackendFakeTest, TheFormatTakesTheVisibleSizeWhereLibVlcKnowsIt) {
+    struct Row {
+        int sizeResult;
+        unsigned visibleWidth, visibleHeight;
+        int width, height;
+    };
+    // The decoder offers 64x66, its padded size.
+    for (const Row row :
+         {Row{0, 64, 48, 64, 48}, Row{-1, 64, 48, 64, 66}, Row{0, 0, 48, 64, 66}, Row{0, 64, 0, 64, 66}}) {
+        state.sizeResult = row.sizeResult;
+        state.visibleWidth = row.visibleWidth;
+        state.visibleHeight = row.visibleHeight;
+        NativeVideoPlayer_VLC backend;
+        ASSERT_TRUE(backend.LoadLocal("clip.mp4", false));
+        ASSERT_EQ(DeliverFrame(64, 66, 0, 0, 255), 1u);
+        backend.Update();
+        const auto texture = std::dynamic_pointer_cast<Host::Texture2D>(backend.GetTexture());
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->Width(), row.width) << row.sizeResult << " " << row.visibleWidth;
+        EXPECT_EQ(texture->Height(), row.height) << row.sizeResult << " " << row.visibleHeight;
+        EXPECT_TRUE(IsBlue(texture->ReadPixels().back()));
+    }
 }
 
 TEST_F(VlcBackendFakeTest, AVideoThatEndsBeforeAFrameEndsLoadingWithoutAPicture) {

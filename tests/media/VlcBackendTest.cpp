@@ -50,6 +50,19 @@ TEST_F(VlcBackendTest, DecodesAClipIntoTheTextureBottomRowFirst) {
     EXPECT_TRUE(IsRed(PixelAt(player, 32, 60)));
 }
 
+TEST_F(VlcBackendTest, TheTextureHasTheClipsVisibleSizeNotTheDecodersPaddedOne) {
+    // mpeg4 pads 48 rows to 64; the picture keeps its 48 rows, blue below red.
+    NativeVideoPlayer player;
+    ASSERT_TRUE(LoadAndWait(player, RedOverBlue(48), false)) << "libVLC gave no first frame within 10 s";
+    ASSERT_NE(player.GetTexture(), nullptr);
+    ASSERT_EQ(player.GetWidth(), 64);
+    ASSERT_EQ(player.GetHeight(), 48);
+    EXPECT_TRUE(IsBlue(PixelAt(player, 32, 2)));
+    EXPECT_TRUE(IsBlue(PixelAt(player, 32, 20)));
+    EXPECT_TRUE(IsRed(PixelAt(player, 32, 28)));
+    EXPECT_TRUE(IsRed(PixelAt(player, 32, 45)));
+}
+
 TEST_F(VlcBackendTest, TheFirstFrameWaitsForPlayThenThePictureMoves) {
     NativeVideoPlayer player;
     ASSERT_TRUE(LoadAndWait(player, RedThenBlue(), false));
