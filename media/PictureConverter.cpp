@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "media/EtcBlocks.h"
 #include "media/S3tcBlocks.h"
 #include "media/TextureLevels.h"
 
@@ -71,18 +72,33 @@ bool ConvertPixels(PixelFormat format, const std::uint8_t* in, std::size_t count
     }
 }
 
-void ConvertBlocks(PixelFormat format, const std::uint8_t* in, int width, int height, std::uint8_t* out) {
-    const std::size_t blockBytes = format == PixelFormat::DXT1 ? 8 : 16;
+using BlockDecoder = void (*)(const std::uint8_t*, std::uint8_t*, std::size_t, int, int);
+
+struct BlockLayout {
+    BlockDecoder decode = nullptr;
+    std::size_t bytes = 0;
+};
+
+// The block formats decoded here; PVRTC is not among them.
+BlockLayout BlockLayoutOf(PixelFormat format) {
+    switch (format) {
+        case PixelFormat::DXT1: return {&S3tcBlocks::DecodeDxt1, 8};
+        case PixelFormat::DXT5: return {&S3tcBlocks::DecodeDxt5, 16};
+        case PixelFormat::ETC1_RGB4:
+        case PixelFormat::ETC2_RGB: return {&EtcBlocks::DecodeRgb, 8};
+        case PixelFormat::ETC2_RGBA1: return {&EtcBlocks::DecodeRgbA1, 8};
+        case PixelFormat::ETC2_RGBA8: return {&EtcBlocks::DecodeRgba, 16};
+        default: return {};
+    }
+}
+
+void ConvertBlocks(BlockLayout layout, const std::uint8_t* in, int width, int height, std::uint8_t* out) {
     const std::size_t stride = std::size_t(width) * 4;
     for (int by = 0; by < height; by += 4) {
         const int rows = std::min(4, height - by);
-        for (int bx = 0; bx < width; bx += 4, in += blockBytes) {
+        for (int bx = 0; bx < width; bx += 4, in += layout.bytes) {
             const int columns = std::min(4, width - bx);
-            std::uint8_t* target = out + by * stride + std::size_t(bx) * 4;
-            if (format == PixelFormat::DXT1)
-                S3tcBlocks::DecodeDxt1(in, target, stride, columns, rows);
-            else
-                S3tcBlocks::DecodeDxt5(in, target, stride, columns, rows);
+            layout.decode(in, out + by * stride + std::size_t(bx) * 4, stride, columns, rows);
         }
     }
 }
@@ -91,7 +107,8 @@ void ConvertBlocks(PixelFormat format, const std::uint8_t* in, int width, int he
 
 std::optional<DecodedPicture> PictureConverter::ToRgba32(const DecodedPicture& picture) {
     const PixelFormat format = picture.format;
-    const bool blocks = format == PixelFormat::DXT1 || format == PixelFormat::DXT5;
+    const BlockLayout layout = BlockLayoutOf(format);
+    const bool blocks = layout.decode != nullptr;
     if (!blocks && TextureLevels::PixelBytes(format) == 0) return std::nullopt;
     if (picture.width <= 0 || picture.height <= 0) return std::nullopt;
 
@@ -120,7 +137,7 @@ std::optional<DecodedPicture> PictureConverter::ToRgba32(const DecodedPicture& p
     result.pixels.resize(std::size_t{width} * height * 4);
     const std::uint8_t* in = picture.pixels.data() + offset;
     if (blocks)
-        ConvertBlocks(format, in, result.width, result.height, result.pixels.data());
+        ConvertBlocks(layout, in, result.width, result.height, result.pixels.data());
     else
         ConvertPixels(format, in, std::size_t{width} * height, result.pixels.data());
     return result;
