@@ -3,6 +3,7 @@
 #include "host/ScopedContext.h"
 #include "host/graphics/GlesDevice.h"
 #include "host/graphics/Graphics.h"
+#include "host/graphics/NullDevice.h"
 #include "resources/ResourceSet.h"
 #include "runtime/commands/Scene2DCommands.h"
 #include "runtime/commands/SceneTransitionCommands.h"
@@ -29,7 +30,8 @@ double ThreadCpuMilliseconds() {
 }
 
 // A portrait screen (720 × 1280) with one full-screen picture, and a transition of
-// the given kind running over it for far longer than the benchmark.
+// the given kind running over it for far longer than the benchmark; on llvmpipe, or on
+// the null device for our own part of the frame alone.
 template <class C>
 struct TransitionBench {
     Host::ScopedContext context;
@@ -40,8 +42,14 @@ struct TransitionBench {
     Scene2D* scene = nullptr;
     SceneTransitions* transitions = nullptr;
 
-    TransitionBench() {
-        graphics = &Host::Graphics::Install(context.Get(), Host::GlesDevice::CreateHeadless(), 720, 1280);
+    explicit TransitionBench(bool gpu) {
+        std::shared_ptr<Host::GraphicsDevice> device;
+        if (gpu) {
+            device = Host::GlesDevice::CreateHeadless();
+        } else {
+            device = std::make_shared<Host::NullDevice>();
+        }
+        graphics = &Host::Graphics::Install(context.Get(), device, 720, 1280);
         host.GetInput().SetScreenSize(720, 1280);
         Host::GameObject& kinds = host.CreateObject("kinds");
         kinds.AddComponent<TransformNode>();
@@ -88,8 +96,12 @@ struct TransitionBench {
 };
 
 template <class C>
-void TransitionFrame(benchmark::State& state) {
-    TransitionBench<C> bench;
+void TransitionFrame(benchmark::State& state, bool gpu, SceneTransitions::Family family) {
+    TransitionBench<C> bench(gpu);
+    if (!bench.transitions->Overlay(family).Object().ActiveInHierarchy()) {
+        state.SkipWithError("the transition's overlay is not shown");
+        return;
+    }
     double cpu = 0;
     const std::uint64_t before = Bench::AllocationCount();
     for (auto _ : state) {
@@ -104,16 +116,26 @@ void TransitionFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before) / frames);
 }
 
-// The fade's frame: the progress written, the scene and its overlay drawn.
+// The fade's frame: the progress written, the scene and its overlay drawn. On llvmpipe
+// the allocations counted are the driver's own (its command bins, in swrast_dri.so).
 void BM_FadeTransitionFrame(benchmark::State& state) {
-    TransitionFrame<Cmd::Fade>(state);
+    TransitionFrame<Cmd::Fade>(state, true, SceneTransitions::Family::Fade);
 }
 // A shader transition that sees the live scene: it captures the scene again every frame.
 void BM_ZoomTransitionFrame(benchmark::State& state) {
-    TransitionFrame<Cmd::Zoom>(state);
+    TransitionFrame<Cmd::Zoom>(state, true, SceneTransitions::Family::Shader);
+}
+// The same frames on the null device: our part of the frame alone, which allocates nothing.
+void BM_FadeTransitionFrameOurs(benchmark::State& state) {
+    TransitionFrame<Cmd::Fade>(state, false, SceneTransitions::Family::Fade);
+}
+void BM_ZoomTransitionFrameOurs(benchmark::State& state) {
+    TransitionFrame<Cmd::Zoom>(state, false, SceneTransitions::Family::Shader);
 }
 BENCHMARK(BM_FadeTransitionFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZoomTransitionFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FadeTransitionFrameOurs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZoomTransitionFrameOurs)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Quillane::Player

@@ -30,9 +30,9 @@ void TextMesh::OnDestroy() {
     pages_.clear();
 }
 
-void TextMesh::SetText(std::string text) {
+void TextMesh::SetText(std::string_view text) {
     if (text == text_) return;
-    text_ = std::move(text);
+    text_.assign(text);
     dirty_ = true;
 }
 

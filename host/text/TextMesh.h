@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/Color.h"
@@ -38,7 +39,8 @@ class TextMesh : public Component {
 public:
     static constexpr float UnitsPerPixel = 0.1f;
 
-    void SetText(std::string text);
+    // Compared first: setting the same text again costs no copy and no rebuild.
+    void SetText(std::string_view text);
     const std::string& Text() const { return text_; }
     void SetFontSize(int size);
     int FontSize() const { return fontSize_; }
