@@ -176,7 +176,7 @@ TEST_F(PlayerProgramTest, BadInputIsOneLineAndStatusOne) {
         {"file that is no archive", junk.string(), "", "--transcript"},
         {"folder without drama.bin", emptyFolder.string(), "", "--transcript"},
         {"drama.bin that does not load", badFolder.string(), "", "--transcript"},
-        {"chapter that does not exist", DEMO_STORY_DIR, "", "--transcript --chapter 2"},
+        {"chapter that does not exist", DEMO_STORY_DIR, "", "--transcript --chapter 3"},
         {"episode that does not exist", DEMO_STORY_DIR, "", "--transcript --episode 3"},
         {"script line that is no action", DEMO_STORY_DIR, "tap\njump 3\n", "--transcript"},
         {"unknown option", DEMO_STORY_DIR, "", "--transcript --fast"},

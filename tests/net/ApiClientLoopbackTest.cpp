@@ -6,8 +6,8 @@
 #include "tests/net/ApiClientFixture.h"
 #include "tests/net/wire/WireTestSupport.h"
 #include "tests/support/ClosedPort.h"
-#include "tests/support/FixtureServer.h"
 #include "tests/support/LoopbackServer.h"
+#include "tools/server/ServerCore.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace Quillane::Player::DramaApp::Testing {
 namespace {
 
 using namespace std::chrono_literals;
-using Quillane::Testing::FixtureFault;
+using Quillane::Server::Fault;
 
 // The real transport, with every request it is handed kept for the test to read.
 class RecordingTransport : public RequestTransport {
@@ -34,7 +34,7 @@ private:
     HttpRequestTransport inner_;
 };
 
-Quillane::Testing::PackedValue Packed(const std::string& json) {
+Quillane::Server::PackedValue Packed(const std::string& json) {
     const WireBytes bytes = MsgpackOf(json);
     return {bytes.begin(), bytes.end()};
 }
@@ -61,7 +61,7 @@ public:
         // Sub-requests whose answer has no key of its own.
         for (const char* code : {"050004", "050008", "050015", "011006"}) {
             server_.SetHandler(
-                code, [](const msgpack::object&) { return std::optional<Quillane::Testing::PackedValue>(); });
+                code, [](const msgpack::object&) { return std::optional<Quillane::Server::PackedValue>(); });
         }
     }
 
@@ -69,7 +69,7 @@ public:
         ServerSettings settings;
         settings.apiUrl = apiUrl.empty() ? server_.ApiUrl() : std::move(apiUrl);
         settings.oauthUrl = oauthUrl.empty() ? server_.OauthUrl() : std::move(oauthUrl);
-        settings.clientSecret = "fixture-client-secret";
+        settings.clientSecret = "loopback-client-secret";
         return std::make_unique<DramaApiClient>(std::string(ApiClientTest::kPackage), settings, "2",
                                                 ApiClientTest::kUuid, ApiClientTest::kGuid,
                                                 std::string(ApiClientTest::kVersion), analytics_, 0);
@@ -84,8 +84,8 @@ public:
         return done();
     }
 
-    std::vector<Quillane::Testing::FixtureRequest> ApiRequests() const {
-        std::vector<Quillane::Testing::FixtureRequest> api;
+    std::vector<Quillane::Server::LoggedRequest> ApiRequests() const {
+        std::vector<Quillane::Server::LoggedRequest> api;
         for (auto& request : server_.Requests()) {
             if (request.path == "/api") api.push_back(request);
         }
@@ -94,7 +94,7 @@ public:
 
     Host::ScopedContext scoped_;
     Host::Host host_{scoped_.Get()};
-    Quillane::Testing::FixtureServer server_;
+    Quillane::Server::ServerCore server_;
     Host::HttpTransport http_{Timeouts()};
     RecordingTransport* transport_ = nullptr;
     std::shared_ptr<RecordingAnalytics> analytics_ = std::make_shared<RecordingAnalytics>();
@@ -154,7 +154,7 @@ TEST_F(ApiClientLoopbackTest, ALoginGetsATokenThenDecodesEveryPartOfTheReply) {
     EXPECT_FALSE(reply->catalogue.has_value());
     EXPECT_EQ(analytics_->acknowledged, (std::vector<std::vector<std::string>>{{"a1"}}));
 
-    const std::vector<Quillane::Testing::FixtureRequest> requests = server_.Requests();
+    const std::vector<Quillane::Server::LoggedRequest> requests = server_.Requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].path, "/oauth/token");
     EXPECT_EQ(requests[1].codes,
@@ -225,7 +225,7 @@ TEST_F(ApiClientLoopbackTest, ALowerCaseStatusHeaderIsMaintenance) {
 }
 
 TEST_F(ApiClientLoopbackTest, ASlowServerTimesOutAsANetworkErrorAfterTheRetries) {
-    FixtureFault slow;
+    Server::Fault slow;
     slow.delay = 1500ms;
     server_.SetFault("050001", slow);
     auto client = MakeClient();

@@ -30,7 +30,7 @@ TEST(DemoStoryFilesTest, PackedFilesLoadWithoutWarnings) {
                                                                        RuntimeRecords(), &options);
     ASSERT_NE(drama, nullptr);
     ASSERT_EQ(drama->episodes.size(), 1u);
-    ASSERT_EQ(drama->episodes[0]->chapters.size(), 1u);
+    ASSERT_EQ(drama->episodes[0]->chapters.size(), 2u);
     const std::string chapterPath = drama->episodes[0]->chapters[0]->path;
 
     const auto chapter =
@@ -38,6 +38,15 @@ TEST(DemoStoryFilesTest, PackedFilesLoadWithoutWarnings) {
     ASSERT_NE(chapter, nullptr);
     EXPECT_GE(chapter->states.size(), 2u);
     for (const auto& state : chapter->states) {
+        ASSERT_NE(state, nullptr);
+        for (const auto& command : state->commands) EXPECT_NE(command, nullptr) << state->id;
+    }
+    const auto& second = drama->episodes[0]->chapters[1];
+    const auto next =
+        BinarySerializer::Deserialize<Chapter>(ReadDemoFile(second->path), RuntimeRecords(), &options);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->id, second->id);
+    for (const auto& state : next->states) {
         ASSERT_NE(state, nullptr);
         for (const auto& command : state->commands) EXPECT_NE(command, nullptr) << state->id;
     }

@@ -4,7 +4,7 @@
 #include "net/connection/DramaServerConnection.h"
 #include "net/connection/HttpRequestTransport.h"
 #include "tests/support/ClosedPort.h"
-#include "tests/support/FixtureServer.h"
+#include "tools/server/ServerCore.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@ namespace Quillane::Player::DramaApp {
 namespace {
 
 using namespace std::chrono_literals;
-using Quillane::Testing::FixtureFault;
-using Quillane::Testing::Pack;
+using Quillane::Server::Fault;
+using Quillane::Server::Pack;
 
 constexpr const char* kUuid = "0123456789abcdef0123456789abcdef";
 constexpr const char* kGuid = "f0e1d2c3b4a5968778695a4b3c2d1e0f";
@@ -41,7 +41,7 @@ protected:
 
     std::unique_ptr<DramaServerConnection> Connect(std::string apiUrl) {
         return std::make_unique<DramaServerConnection>("com.example.story", std::move(apiUrl),
-                                                       server_.OauthUrl(), "2", "fixture-client-secret",
+                                                       server_.OauthUrl(), "2", "loopback-client-secret",
                                                        kUuid, kGuid, 1);
     }
 
@@ -75,7 +75,7 @@ protected:
 
     Host::ScopedContext scoped_;
     Host::Host host_{scoped_.Get()};
-    Quillane::Testing::FixtureServer server_;
+    Quillane::Server::ServerCore server_;
     Host::HttpTransport http_{ShortTimeouts()};
 };
 
@@ -88,11 +88,11 @@ TEST_F(ConnectionLoopbackTest, GrantsATokenThenPostsTheBatch) {
     const auto status = reply.get().as<std::map<std::string, std::map<std::string, int>>>();
     EXPECT_EQ(status.at("050001").at("point"), 5);
 
-    const std::vector<Quillane::Testing::FixtureRequest> requests = server_.Requests();
+    const std::vector<Quillane::Server::LoggedRequest> requests = server_.Requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].path, "/oauth/token");
     EXPECT_EQ(requests[0].body,
-              std::string("grant_type=password&client_id=2&client_secret=fixture-client-secret&username=") +
+              std::string("grant_type=password&client_id=2&client_secret=loopback-client-secret&username=") +
                   kUuid + "&password=" + kGuid + "&package_name=com.example.story&app_type_id=1&scope=%2A");
     EXPECT_FALSE(requests[0].headers.Contains("Authorization"));
     EXPECT_EQ(requests[1].path, "/api");
@@ -106,7 +106,7 @@ TEST_F(ConnectionLoopbackTest, GrantsATokenThenPostsTheBatch) {
 
 TEST_F(ConnectionLoopbackTest, ServerStatusesArriveAsFailures) {
     auto connection = Connect(server_.ApiUrl());
-    FixtureFault maintenance;
+    Server::Fault maintenance;
     maintenance.xStatus = 100;
     maintenance.times = 1;
     server_.SetFault("050001", maintenance);

@@ -5,8 +5,8 @@
 #include "resources/cache/AssetDownload.h"
 #include "resources/providers/RequestRunner.h"
 #include "tests/resources/cache/AssetCacheTestSupport.h"
-#include "tests/support/FixtureServer.h"
 #include "tests/support/LogCapture.h"
+#include "tools/server/ServerCore.h"
 
 #include <gtest/gtest.h>
 
@@ -356,12 +356,12 @@ TEST_F(AssetCacheTest, AnEncipheredCopyComesBackWithoutItsPadding) {
     EXPECT_EQ(storage.Hits("secret.bin"), 2);
 }
 
-TEST(AssetCacheFixtureServerTest, SendsTheKeyHeadersToTheStorage) {
+TEST(AssetCacheServerTest, SendsTheKeyHeadersToTheStorage) {
     Testing::TempDir storageFolder;
     WriteText(storageFolder.Path() / "a.png", "picture");
-    Testing::FixtureServerSettings settings;
+    Server::CoreSettings settings;
     settings.storageFolder = storageFolder.Path();
-    Testing::FixtureServer server(settings);
+    Server::ServerCore server(settings);
     Testing::TempDir cacheFolder;
     Host::ScopedContext context;
     Host::Host host;
@@ -376,7 +376,7 @@ TEST(AssetCacheFixtureServerTest, SendsTheKeyHeadersToTheStorage) {
     cache.LoadDataImplementation("a.png", [&](std::optional<Bytes> bytes) { result = bytes; });
     ASSERT_TRUE(Testing::RunFramesUntil(host, [&] { return result.has_value(); }));
     EXPECT_EQ(result, BytesOf("picture"));
-    const std::vector<Testing::FixtureRequest> requests = server.Requests();
+    const std::vector<Server::LoggedRequest> requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);
     const Host::HttpHeaders& headers = requests[0].headers;
     ASSERT_TRUE(headers.Find("x-amz-server-side-encryption-customer-algorithm"));
@@ -388,7 +388,7 @@ TEST(AssetCacheFixtureServerTest, SendsTheKeyHeadersToTheStorage) {
     // Server faults count as failed attempts: four 500s, then the file.
     fs::remove_all(cacheFolder.Path());
     server.ClearRequests();
-    Testing::FixtureFault fault;
+    Server::Fault fault;
     fault.httpStatus = 500;
     fault.times = 4;
     server.SetStorageFault(fault);

@@ -5,10 +5,10 @@
 #include "host/ScopedContext.h"
 #include "resources/providers/RequestRunner.h"
 #include "tests/resources/StorageScript.h"
-#include "tests/support/FixtureServer.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/SoundFixtures.h"
 #include "tests/support/TempDir.h"
+#include "tools/server/ServerCore.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -68,14 +68,14 @@ class WebResProviderTest : public ::testing::Test {
 protected:
     WebResProviderTest() {
         std::ofstream(storage.Path() / "hello.txt") << "hello";
-        Testing::FixtureServerSettings settings;
+        Server::CoreSettings settings;
         settings.storageFolder = storage.Path();
         server.emplace(settings);
     }
 
     // The servers go after the transport, whose open connections would hold their stop.
     Testing::TempDir storage;
-    std::optional<Testing::FixtureServer> server;
+    std::optional<Server::ServerCore> server;
     Host::ScopedContext context;
     Host::Host host;
 };

@@ -1,7 +1,7 @@
 #include "host/HttpTransport.h"
-#include "tests/support/FixtureServer.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/TempDir.h"
+#include "tools/server/ServerCore.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -17,6 +17,8 @@ using namespace std::chrono_literals;
 using Host::HttpMethod;
 using Host::HttpReply;
 using Host::HttpRequest;
+using Server::Pack;
+using Server::PackedValue;
 
 std::vector<std::uint8_t> Bytes(std::string_view text) {
     return {text.begin(), text.end()};
@@ -50,7 +52,7 @@ std::string XStatus(const HttpReply& reply) {
     return value ? *value : "(none)";
 }
 
-class FixtureServerTest : public ::testing::Test {
+class ServerCoreTest : public ::testing::Test {
 protected:
     HttpReply Send(HttpRequest request) {
         std::optional<HttpReply> reply;
@@ -60,7 +62,7 @@ protected:
     }
 
     HttpReply Grant(const std::string& username, const std::string& password,
-                    const std::string& secret = "fixture-client-secret") {
+                    const std::string& secret = "loopback-client-secret") {
         HttpRequest request{HttpMethod::Post, server_.OauthUrl(), {}, {}};
         request.headers.Add("Content-Type", "application/x-www-form-urlencoded");
         request.body =
@@ -82,11 +84,11 @@ protected:
         return Send(std::move(request));
     }
 
-    FixtureServer server_;
+    Server::ServerCore server_;
     Host::HttpTransport transport_;
 };
 
-TEST_F(FixtureServerTest, PasswordGrantRegistersThenRequiresThePassword) {
+TEST_F(ServerCoreTest, PasswordGrantRegistersThenRequiresThePassword) {
     struct Step {
         const char* name;
         std::string username;
@@ -97,11 +99,11 @@ TEST_F(FixtureServerTest, PasswordGrantRegistersThenRequiresThePassword) {
         bool isInit;
     };
     const Step steps[] = {
-        {"first grant registers", "uuid1", "guid1", "fixture-client-secret", 200, nullptr, true},
-        {"same password again", "uuid1", "guid1", "fixture-client-secret", 200, nullptr, false},
-        {"wrong password", "uuid1", "guid2", "fixture-client-secret", 400, "invalid_grant", false},
+        {"first grant registers", "uuid1", "guid1", "loopback-client-secret", 200, nullptr, true},
+        {"same password again", "uuid1", "guid1", "loopback-client-secret", 200, nullptr, false},
+        {"wrong password", "uuid1", "guid2", "loopback-client-secret", 400, "invalid_grant", false},
         {"wrong client secret", "uuid2", "guid2", "other", 400, "invalid_client", false},
-        {"no password", "uuid3", "", "fixture-client-secret", 400, "invalid_request", false},
+        {"no password", "uuid3", "", "loopback-client-secret", 400, "invalid_request", false},
     };
     std::set<std::string> tokens;
     for (const Step& step : steps) {
@@ -125,7 +127,7 @@ TEST_F(FixtureServerTest, PasswordGrantRegistersThenRequiresThePassword) {
     EXPECT_FALSE(server_.IsRegistered("uuid3"));
 }
 
-TEST_F(FixtureServerTest, BatchGetsEveryAnswerKeyedByCode) {
+TEST_F(ServerCoreTest, BatchGetsEveryAnswerKeyedByCode) {
     server_.SetReply("050001", Pack(std::map<std::string, int>{{"point", 5}, {"ticket", 2}}));
     server_.SetHandler("020001", [](const msgpack::object& request) {
         const auto fields = request.as<std::map<std::string, std::string>>();
@@ -154,7 +156,7 @@ TEST_F(FixtureServerTest, BatchGetsEveryAnswerKeyedByCode) {
     EXPECT_EQ(Text(empty.body), "\x80");
 }
 
-TEST_F(FixtureServerTest, RefusedBatches) {
+TEST_F(ServerCoreTest, RefusedBatches) {
     std::atomic<int> calls{0};
     server_.SetHandler("050001", [&](const msgpack::object&) {
         ++calls;
@@ -175,6 +177,9 @@ TEST_F(FixtureServerTest, RefusedBatches) {
         {"not MessagePack", token, std::string("\xc1", 1), "2"},
         {"not an array", token, Pack(std::map<std::string, std::string>{{"id", "050001"}}), "2"},
         {"element without id", token, Batch({{{"code", "050001"}}}), "2"},
+        // Five bytes that announce four billion elements: refused before anything is allocated.
+        {"a count past the limits", token, std::string("\xdd\xff\xff\xff\xff", 5), "2"},
+        {"nested past the limits", token, std::string(100, '\x91') + good, "2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,7 +194,7 @@ TEST_F(FixtureServerTest, RefusedBatches) {
     EXPECT_EQ(XStatus(Api(token, good)), "4");
 }
 
-TEST_F(FixtureServerTest, FaultSwitchesHitTheirCodeAsOftenAsAsked) {
+TEST_F(ServerCoreTest, FaultSwitchesHitTheirCodeAsOftenAsAsked) {
     std::atomic<int> calls{0};
     server_.SetHandler("013001", [&](const msgpack::object&) {
         ++calls;
@@ -200,14 +205,14 @@ TEST_F(FixtureServerTest, FaultSwitchesHitTheirCodeAsOftenAsAsked) {
     const std::string batch = Batch({{{"id", "050001"}}, {{"id", "013001"}}});
 
     auto fault = [](auto change) {
-        FixtureFault f;
+        Server::Fault f;
         f.times = 1;
         change(f);
         return f;
     };
     struct Case {
         const char* name;
-        FixtureFault fault;
+        Server::Fault fault;
         bool networkError;
         int status;
         const char* xStatus;
@@ -216,17 +221,17 @@ TEST_F(FixtureServerTest, FaultSwitchesHitTheirCodeAsOftenAsAsked) {
         std::chrono::milliseconds atLeast;
     };
     const Case cases[] = {
-        {"X-Status 2", fault([](FixtureFault& f) { f.xStatus = 2; }), false, 200, "2", false, false, 0ms},
-        {"X-Status 3", fault([](FixtureFault& f) { f.xStatus = 3; }), false, 200, "3", false, false, 0ms},
-        {"X-Status 4", fault([](FixtureFault& f) { f.xStatus = 4; }), false, 200, "4", false, false, 0ms},
-        {"X-Status 100", fault([](FixtureFault& f) { f.xStatus = 100; }), false, 200, "100", false, false,
+        {"X-Status 2", fault([](Server::Fault& f) { f.xStatus = 2; }), false, 200, "2", false, false, 0ms},
+        {"X-Status 3", fault([](Server::Fault& f) { f.xStatus = 3; }), false, 200, "3", false, false, 0ms},
+        {"X-Status 4", fault([](Server::Fault& f) { f.xStatus = 4; }), false, 200, "4", false, false, 0ms},
+        {"X-Status 100", fault([](Server::Fault& f) { f.xStatus = 100; }), false, 200, "100", false, false,
          0ms},
-        {"HTTP 500", fault([](FixtureFault& f) { f.httpStatus = 500; }), false, 500, "(none)", false, false,
+        {"HTTP 500", fault([](Server::Fault& f) { f.httpStatus = 500; }), false, 500, "(none)", false, false,
          0ms},
-        {"delay", fault([](FixtureFault& f) { f.delay = 300ms; }), false, 200, "1", true, true, 300ms},
-        {"malformed body", fault([](FixtureFault& f) { f.malformedBody = true; }), false, 200, "1", true,
+        {"delay", fault([](Server::Fault& f) { f.delay = 300ms; }), false, 200, "1", true, true, 300ms},
+        {"malformed body", fault([](Server::Fault& f) { f.malformedBody = true; }), false, 200, "1", true,
          false, 0ms},
-        {"apply, then drop", fault([](FixtureFault& f) { f.dropReply = true; }), true, 0, "(none)", true,
+        {"apply, then drop", fault([](Server::Fault& f) { f.dropReply = true; }), true, 0, "(none)", true,
          false, 0ms},
     };
     for (const Case& c : cases) {
@@ -256,7 +261,7 @@ TEST_F(FixtureServerTest, FaultSwitchesHitTheirCodeAsOftenAsAsked) {
     }
 
     // A switch without a count stays until cleared; other codes are not hit.
-    server_.SetFault("013001", fault([](FixtureFault& f) { f.xStatus = 100, f.times = -1; }));
+    server_.SetFault("013001", fault([](Server::Fault& f) { f.xStatus = 100, f.times = -1; }));
     EXPECT_EQ(XStatus(Api(token, batch)), "100");
     EXPECT_EQ(XStatus(Api(token, batch)), "100");
     EXPECT_EQ(XStatus(Api(token, Batch({{{"id", "050001"}}}))), "1");
@@ -264,8 +269,8 @@ TEST_F(FixtureServerTest, FaultSwitchesHitTheirCodeAsOftenAsAsked) {
     EXPECT_EQ(XStatus(Api(token, batch)), "1");
 }
 
-TEST_F(FixtureServerTest, OauthAndStorageHaveFaultSwitchesToo) {
-    FixtureFault failing;
+TEST_F(ServerCoreTest, OauthAndStorageHaveFaultSwitchesToo) {
+    Server::Fault failing;
     failing.httpStatus = 500;
     failing.times = 1;
     server_.SetOauthFault(failing);
@@ -273,7 +278,7 @@ TEST_F(FixtureServerTest, OauthAndStorageHaveFaultSwitchesToo) {
     EXPECT_FALSE(server_.IsRegistered("uuid1"));
     EXPECT_EQ(Grant("uuid1", "guid1").status, 200);
 
-    FixtureFault dropping;
+    Server::Fault dropping;
     dropping.dropReply = true;
     dropping.times = 1;
     server_.SetOauthFault(dropping);
@@ -288,15 +293,15 @@ HttpReply Fetch(Host::HttpTransport& transport, const std::string& url) {
     return reply.value_or(HttpReply{});
 }
 
-TEST(FixtureStorageTest, ServesFilesFromTheFolderOnly) {
+TEST(ServerStorageTest, ServesFilesFromTheFolderOnly) {
     TempDir folder;
     std::filesystem::create_directories(folder.Path() / "store" / "assets");
     const std::string binary("PK\0\x01\xff", 5);
     std::ofstream(folder.Path() / "store" / "assets" / "a.bin", std::ios::binary) << binary;
     std::ofstream(folder.Path() / "secret.txt") << "outside";
-    FixtureServerSettings settings;
+    Server::CoreSettings settings;
     settings.storageFolder = folder.Path() / "store";
-    FixtureServer server(settings);
+    Server::ServerCore server(settings);
     Host::HttpTransport transport;
 
     struct Case {
@@ -319,7 +324,7 @@ TEST(FixtureStorageTest, ServesFilesFromTheFolderOnly) {
         EXPECT_EQ(Text(reply.body), c.body);
     }
 
-    FixtureFault fault;
+    Server::Fault fault;
     fault.dropReply = true;
     fault.times = 1;
     server.SetStorageFault(fault);
@@ -331,14 +336,14 @@ TEST(FixtureStorageTest, ServesFilesFromTheFolderOnly) {
     EXPECT_EQ(Text(Fetch(transport, server.StorageUrl("assets/a.bin")).body), binary);
 }
 
-TEST_F(FixtureServerTest, LogsEveryRequest) {
+TEST_F(ServerCoreTest, LogsEveryRequest) {
     server_.SetReply("050001", Pack(1));
     const std::string token = Token();
     const std::string body = Batch({{{"id", "050001"}}, {}, {{"id", "999999"}}});
     Api(token, body);
     Api("", Batch({{{"id", "050001"}}}));
 
-    const std::vector<FixtureRequest> log = server_.Requests();
+    const std::vector<Server::LoggedRequest> log = server_.Requests();
     ASSERT_EQ(log.size(), 3u);
     EXPECT_EQ(log[0].path, "/oauth/token");
     EXPECT_NE(log[0].body.find("grant_type=password"), std::string::npos);
