@@ -72,7 +72,7 @@ void ProgressHandlers::Install() {
         return ApiAnswer::With(Packed(Api::LoginBonus{}));
     });
     core_.SetCallHandler("050001", [this](const ApiCall& call) {
-        ReadRequest<Api::UserStatusRequest>(call.request);
+        // The request holds nothing but its code.
         const Balance balance = BalanceOf(call.user);
         Api::UserStatus status;
         status.point = balance.point;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <stdexcept>
 #include <utility>
@@ -373,6 +374,15 @@ void ServerCore::HandleStorage(const httplib::Request& req, httplib::Response& r
 }
 
 void ServerCore::Log(const httplib::Request& req, std::vector<std::string> codes) {
+    if (settings_.printRequests) {
+        std::string line = req.method + " " + req.path;
+        for (const std::string& code : codes) line += " " + code;
+        for (char& c : line) {
+            if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+        }
+        std::lock_guard lock(mutex_);
+        std::clog << line << "\n";
+    }
     if (!settings_.keepRequestLog) return;
     LoggedRequest entry{req.method, req.path, {}, req.body, std::move(codes)};
     for (const auto& [name, value] : req.headers) {

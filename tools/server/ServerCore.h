@@ -49,6 +49,9 @@ struct CoreSettings {
     int port = 0;
     // Keep every request for Requests(); a long-running server turns it off.
     bool keepRequestLog = true;
+    // Print one line per request on stderr: the route and the API codes or storage path,
+    // never a header, a form field or a body.
+    bool printRequests = false;
 };
 
 // The maker's server as far as the app meets it, on 127.0.0.1 only: the OAuth password grant,

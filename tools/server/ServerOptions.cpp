@@ -31,7 +31,7 @@ bool IsApiCode(const std::string& text) {
 
 const char* ServerOptions::Usage() {
     return "Usage: quillane-server --drama DIR [--drama DIR ...] [--data-dir DIR] [--port N]\n"
-           "         [--client-id ID] [--client-secret TEXT] [--fault TARGET=SWITCH[,SWITCH...]] ...\n"
+           "         [--client-id ID] [--client-secret TEXT] [--log] [--fault TARGET=SWITCH[,...]] ...\n"
            "\n"
            "Serves the dramas of the folders (each with its server.json) to quillane-app on 127.0.0.1:\n"
            "the OAuth token endpoint at /oauth/token, the API at /api and the files at /storage/.\n"
@@ -48,6 +48,7 @@ const char* ServerOptions::Usage() {
            "                        code, oauth or storage; SWITCH is status:N (answer with that\n"
            "                        X-Status), http:N (that HTTP error), delay:MS, bad-body, drop\n"
            "                        (apply, then cut the reply) or times:N (the next N requests)\n"
+           "  --log                 one line per request on stderr (route and API codes only)\n"
            "  --help                this text\n";
 }
 
@@ -112,6 +113,8 @@ ServerOptions ServerOptions::Parse(const std::vector<std::string>& arguments) {
             options.settings.core.clientId = value();
         } else if (option == "--client-secret") {
             options.settings.core.clientSecret = value();
+        } else if (option == "--log") {
+            options.settings.core.printRequests = true;
         } else if (option == "--fault") {
             auto [target, fault] = ParseFault(value());
             options.faults[target] = fault;
