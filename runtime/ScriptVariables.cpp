@@ -91,17 +91,17 @@ std::size_t FindConcatenation(std::string_view text) {
 // only once the position has passed it, so a long chain of operators is scanned once.
 class NextOccurrence {
 public:
-    NextOccurrence(std::string_view text, std::string_view needle) : text(text), needle(needle) {}
+    NextOccurrence(std::string_view text, std::string_view needle) : text_(text), needle_(needle) {}
     std::size_t At(std::size_t offset) {
-        if (found == npos || found < offset) found = text.find(needle, offset);
-        if (found == npos) found = text.size();
-        return found < text.size() ? found : npos;
+        if (found_ == npos || found_ < offset) found_ = text_.find(needle_, offset);
+        if (found_ == npos) found_ = text_.size();
+        return found_ < text_.size() ? found_ : npos;
     }
 
 private:
-    std::string_view text;
-    std::string_view needle;
-    std::size_t found = npos;
+    std::string_view text_;
+    std::string_view needle_;
+    std::size_t found_ = npos;
 };
 
 }  // namespace
@@ -218,7 +218,7 @@ int ScriptVariables::EvalInt(std::string_view expression) const {
 }
 
 int ScriptVariables::Arithmetic(std::string_view text, bool joinConditions) const {
-    std::string& xpath = arithmetic;
+    std::string& xpath = arithmetic_;
     xpath.assign("number(");
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];

@@ -49,7 +49,7 @@ private:
     VariableTable table;
     // The XPath text built by every arithmetic evaluation, kept so a warm evaluation does not
     // allocate. Nothing reached from one evaluation starts another.
-    mutable std::string arithmetic;
+    mutable std::string arithmetic_;
 
     std::string_view ValueOf(std::string_view name) const;
     void Assign(std::string_view name, std::string value);

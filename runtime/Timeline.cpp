@@ -36,10 +36,10 @@ int32_t ClampTo(int32_t value, int32_t low, int32_t high) {
 // long as it lives, so insertions into the walked segment can move it along.
 struct Timeline::Cursor {
     Cursor(Timeline& owner, const TimelineSegment* segment, std::size_t limit)
-        : owner(owner), segment(segment), limit(limit), outer(owner.cursors) {
-        owner.cursors = this;
+        : owner(owner), segment(segment), limit(limit), outer(owner.cursors_) {
+        owner.cursors_ = this;
     }
-    ~Cursor() { owner.cursors = outer; }
+    ~Cursor() { owner.cursors_ = outer; }
     Cursor(const Cursor&) = delete;
     Cursor& operator=(const Cursor&) = delete;
 
@@ -78,7 +78,7 @@ void Timeline::Insert(std::shared_ptr<TimelineEvent> event) {
                                      [](int32_t time, const auto& other) { return time < other->time; });
     const auto index = static_cast<std::size_t>(at - segment.events.begin());
     segment.events.insert(at, std::move(event));
-    for (Cursor* cursor = cursors; cursor != nullptr; cursor = cursor->outer) {
+    for (Cursor* cursor = cursors_; cursor != nullptr; cursor = cursor->outer) {
         if (cursor->segment != &segment) continue;
         if (index <= cursor->index) ++cursor->index;
         if (index < cursor->limit && cursor->limit != AllEvents) ++cursor->limit;
@@ -129,18 +129,18 @@ void Timeline::Break() {
 
 bool Timeline::Walk(std::shared_ptr<TimelineSegment> segment, std::size_t count, int32_t from, int32_t to,
                     const std::size_t* queueFrom, bool skipPassed) {
-    const uint32_t startGeneration = generation;
+    const uint32_t startGeneration = generation_;
     Cursor cursor(*this, segment.get(), count);
 
     // A forward step fires the events after `from` and, before them, only the lerps still
     // running at `from`: the walk goes straight to those. An event added meanwhile may lie
     // anywhere, so from then on the walk visits every event, as the plain walk does.
-    const std::size_t planned = runningLerps.size();
+    const std::size_t planned = runningLerps_.size();
     struct PlanReset {
         std::vector<std::size_t>& plan;
         std::size_t size;
         ~PlanReset() { plan.resize(size); }
-    } planReset{runningLerps, planned};
+    } planReset{runningLerps_, planned};
     std::size_t next = planned;
     std::size_t firstAfter = 0;
     std::size_t plannedSize = 0;
@@ -148,7 +148,7 @@ bool Timeline::Walk(std::shared_ptr<TimelineSegment> segment, std::size_t count,
     if (skipping) {
         segment->index.Update(segment->events);
         firstAfter = segment->index.FirstAfter(from);
-        segment->index.RunningLerps(firstAfter, from, runningLerps);
+        segment->index.RunningLerps(firstAfter, from, runningLerps_);
         plannedSize = segment->events.size();
     }
 
@@ -156,8 +156,8 @@ bool Timeline::Walk(std::shared_ptr<TimelineSegment> segment, std::size_t count,
         if (skipping && segment->events.size() != plannedSize) skipping = false;
         if (skipping && cursor.index < firstAfter) {
             // Indexes, not iterators: a nested step may grow the list and works above it.
-            while (next < runningLerps.size() && runningLerps[next] < cursor.index) ++next;
-            cursor.index = next < runningLerps.size() ? runningLerps[next] : firstAfter;
+            while (next < runningLerps_.size() && runningLerps_[next] < cursor.index) ++next;
+            cursor.index = next < runningLerps_.size() ? runningLerps_[next] : firstAfter;
         }
         if (cursor.index >= std::min(cursor.limit, segment->events.size())) break;
         // The segment owns the event, and `segment` keeps the segment alive even if the
@@ -167,7 +167,7 @@ bool Timeline::Walk(std::shared_ptr<TimelineSegment> segment, std::size_t count,
         // started would not be applied again either.
         if (event.time > to) break;
         event.Fire(from, to);
-        if (generation != startGeneration) return false;
+        if (generation_ != startGeneration) return false;
         if (queueFrom == nullptr || !event.Reapplied()) continue;
         // Sorted as it is queued, stable, so equal priorities keep list order.
         auto& lerp = static_cast<TimelineLerp&>(event);
@@ -193,10 +193,10 @@ bool Timeline::Advance(int32_t from, int32_t to) {
     // Copied so the segment outlives a Stop from a callback, and so do the queued lerps.
     std::shared_ptr<TimelineSegment> segment = segments[static_cast<std::size_t>(currentSegment)];
     if (!Walk(segment, AllEvents, from, to, &queueFrom, from != origin)) return false;
-    const uint32_t startGeneration = generation;
+    const uint32_t startGeneration = generation_;
     for (std::size_t i = queueFrom; i < lerpQueue.size(); ++i) {
         lerpQueue[i]->Fire(to, to);
-        if (generation != startGeneration) return false;
+        if (generation_ != startGeneration) return false;
     }
     position = to;
     return true;
@@ -273,7 +273,7 @@ void Timeline::JumpTo(std::optional<std::string_view> commandID, bool isPlaying)
 
 Timeline::JumpResult Timeline::JumpImpl(std::optional<std::string_view> commandID, bool isPlaying) {
     if (!commandID) {
-        ++generation;
+        ++generation_;
         currentSegment = 0;
         return Walk(segments.front(), isPlaying ? AllEvents : 1, origin, 0, nullptr, false)
                    ? JumpResult::Done
@@ -307,7 +307,7 @@ Timeline::JumpResult Timeline::JumpImpl(std::optional<std::string_view> commandI
         }
         first = current + 1;
     }
-    ++generation;
+    ++generation_;
     for (std::size_t i = first; i <= target; ++i) {
         std::shared_ptr<TimelineSegment> segment = segments[i];
         std::size_t count = AllEvents;
@@ -327,7 +327,7 @@ Timeline::JumpResult Timeline::JumpImpl(std::optional<std::string_view> commandI
 }
 
 void Timeline::Stop() {
-    ++generation;
+    ++generation_;
     speed = 1.0f;
     position = 0;
     spanStart = 0;
@@ -370,7 +370,7 @@ void Timeline::Seek(float seconds) {
 }
 
 void Timeline::SeekTo(int32_t milliseconds) {
-    ++generation;
+    ++generation_;
     position = ClampTo(milliseconds, spanStart, EndPosition());
     Advance(origin, position);
 }

@@ -93,7 +93,7 @@ private:
     std::vector<TimelineLerp*> lerpQueue;
     // Scratch of Walk: the list indexes of the lerps a forward step fires before the events
     // after its start; nested walks work above the outer one's part.
-    std::vector<std::size_t> runningLerps;
+    std::vector<std::size_t> runningLerps_;
     float speed = 1.0f;
     const int32_t origin = -1;
     int32_t position = 0;
@@ -105,10 +105,10 @@ private:
     std::optional<std::string> pendingJump;
 
     // Bumped by Stop and by every repositioning; a walk that sees it change ends.
-    uint32_t generation = 0;
+    uint32_t generation_ = 0;
     // The walks in progress, innermost first, so an event added by a callback does not
     // shift a walk onto an event it already fired.
-    Cursor* cursors = nullptr;
+    Cursor* cursors_ = nullptr;
 };
 
 }  // namespace Quillane::Player

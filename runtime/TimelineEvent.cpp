@@ -26,7 +26,7 @@ TimelineEvent::TimelineEvent(std::string id, int32_t time, Callback callback)
     : TimelineEvent(std::move(id), time, std::move(callback), false) {}
 
 TimelineEvent::TimelineEvent(std::string id, int32_t time, Callback callback, bool reapplied)
-    : id(std::move(id)), time(time), callback(std::move(callback)), reapplied(reapplied) {}
+    : id(std::move(id)), time(time), callback(std::move(callback)), reapplied_(reapplied) {}
 
 void TimelineEvent::Fire(int32_t from, int32_t to) {
     if (from < time && time <= to) Call(Difference(to, time) * 0.001f);

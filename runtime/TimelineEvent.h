@@ -26,7 +26,7 @@ public:
 
     // True for a lerp that is applied once more after every other event of a step.
     // Asked of every event on every frame, so it is a flag rather than a dynamic_cast.
-    bool Reapplied() const noexcept { return reapplied; }
+    bool Reapplied() const noexcept { return reapplied_; }
     virtual const TimelineLerp* AsLerp() const noexcept { return nullptr; }
 
     const std::string id;
@@ -41,7 +41,7 @@ protected:
     void Call(float argument) const;
 
 private:
-    const bool reapplied;
+    const bool reapplied_;
 };
 
 // An interpolation over [time, end]; its callback receives the progress 0..1.

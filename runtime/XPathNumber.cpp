@@ -141,47 +141,47 @@ enum class Token : std::uint8_t {
 // Recursive descent over the expression, evaluating as it parses; the first error wins.
 class Parser {
 public:
-    explicit Parser(std::string_view source) : source(source) { Next(); }
+    explicit Parser(std::string_view source) : source_(source) { Next(); }
 
     std::optional<double> Run() {
         const Value result = Expression();
-        if (failed || token != Token::End) return std::nullopt;
+        if (failed_ || token_ != Token::End) return std::nullopt;
         return result.ToNumber();
     }
 
 private:
-    std::string_view source;
-    std::size_t position = 0;
-    Token token = Token::End;
-    std::string_view lexeme;  // the text of a Number or Name token, the contents of a String
-    int depth = 0;
-    bool failed = false;
+    std::string_view source_;
+    std::size_t position_ = 0;
+    Token token_ = Token::End;
+    std::string_view lexeme_;  // the text of a Number or Name token, the contents of a String
+    int depth_ = 0;
+    bool failed_ = false;
 
     void Next() {
-        while (position < source.size() && IsXPathSpace(source[position])) ++position;
-        if (position >= source.size()) {
-            token = Token::End;
+        while (position_ < source_.size() && IsXPathSpace(source_[position_])) ++position_;
+        if (position_ >= source_.size()) {
+            token_ = Token::End;
             return;
         }
-        const std::size_t start = position;
-        const char c = source[position];
+        const std::size_t start = position_;
+        const char c = source_[position_];
         const auto single = [&](Token t) {
-            ++position;
-            token = t;
+            ++position_;
+            token_ = t;
         };
         const auto pair = [&](char second, Token both, Token alone) {
-            ++position;
-            if (position < source.size() && source[position] == second) {
-                ++position;
-                token = both;
+            ++position_;
+            if (position_ < source_.size() && source_[position_] == second) {
+                ++position_;
+                token_ = both;
             } else {
-                token = alone;
+                token_ = alone;
             }
         };
-        if (const std::size_t length = NumberLength(source.substr(position)); length > 0) {
-            position += length;
-            token = Token::Number;
-            lexeme = source.substr(start, length);
+        if (const std::size_t length = NumberLength(source_.substr(position_)); length > 0) {
+            position_ += length;
+            token_ = Token::Number;
+            lexeme_ = source_.substr(start, length);
             return;
         }
         switch (c) {
@@ -196,50 +196,50 @@ private:
             case '>': pair('=', Token::GreaterEqual, Token::Greater); return;
             case '"':
             case '\'': {
-                const std::size_t close = source.find(c, start + 1);
+                const std::size_t close = source_.find(c, start + 1);
                 if (close == std::string_view::npos) {
-                    token = Token::Error;
-                    position = source.size();
+                    token_ = Token::Error;
+                    position_ = source_.size();
                     return;
                 }
-                lexeme = source.substr(start + 1, close - start - 1);
-                position = close + 1;
-                token = Token::String;
+                lexeme_ = source_.substr(start + 1, close - start - 1);
+                position_ = close + 1;
+                token_ = Token::String;
                 return;
             }
             default: break;
         }
         if (IsNameStart(c)) {
-            while (position < source.size() && IsNameChar(source[position])) ++position;
-            lexeme = source.substr(start, position - start);
-            token = Token::Name;
+            while (position_ < source_.size() && IsNameChar(source_[position_])) ++position_;
+            lexeme_ = source_.substr(start, position_ - start);
+            token_ = Token::Name;
             return;
         }
-        token = Token::Error;
+        token_ = Token::Error;
     }
 
     Value Fail() {
-        failed = true;
-        token = Token::Error;
+        failed_ = true;
+        token_ = Token::Error;
         return Value::Of(notANumber);
     }
 
     bool Accept(Token t) {
-        if (token != t) return false;
+        if (token_ != t) return false;
         Next();
         return true;
     }
 
     Value Expression() {
-        if (++depth > XPathNumber::maxDepth) return Fail();
+        if (++depth_ > XPathNumber::maxDepth) return Fail();
         const Value value = Binary(1);
-        --depth;
+        --depth_;
         return value;
     }
 
     // Binding of the binary operator at the current token, loosest first; 0 for none.
     int Precedence() const {
-        switch (token) {
+        switch (token_) {
             case Token::Equal:
             case Token::NotEqual: return 1;
             case Token::Less:
@@ -249,7 +249,7 @@ private:
             case Token::Plus:
             case Token::Minus: return 3;
             case Token::Star: return 4;
-            case Token::Name: return lexeme == "div" || lexeme == "mod" ? 4 : 0;
+            case Token::Name: return lexeme_ == "div" || lexeme_ == "mod" ? 4 : 0;
             default: return 0;
         }
     }
@@ -287,9 +287,9 @@ private:
     // Operators of one level associate to the left: the right operand takes only tighter ones.
     Value Binary(int lowest) {
         Value left = Unary();
-        for (int level = Precedence(); !failed && level >= lowest; level = Precedence()) {
-            const Token op = token;
-            const bool divide = op == Token::Name && lexeme == "div";
+        for (int level = Precedence(); !failed_ && level >= lowest; level = Precedence()) {
+            const Token op = token_;
+            const bool divide = op == Token::Name && lexeme_ == "div";
             Next();
             const Value right = Binary(level + 1);
             left = Apply(op, divide, left, right);
@@ -301,7 +301,7 @@ private:
     Value Unary() {
         bool negate = false;
         bool any = false;
-        while (token == Token::Minus) {
+        while (token_ == Token::Minus) {
             negate = !negate;
             any = true;
             Next();
@@ -313,14 +313,14 @@ private:
     }
 
     Value Primary() {
-        switch (token) {
+        switch (token_) {
             case Token::Number: {
-                const Value value = Value::Of(ParseDecimal(lexeme));
+                const Value value = Value::Of(ParseDecimal(lexeme_));
                 Next();
                 return value;
             }
             case Token::String: {
-                const Value value = Value::Of(lexeme);
+                const Value value = Value::Of(lexeme_);
                 Next();
                 return value;
             }
@@ -331,7 +331,7 @@ private:
                 return value;
             }
             case Token::Name: {
-                if (lexeme != "number") return Fail();
+                if (lexeme_ != "number") return Fail();
                 Next();
                 if (!Accept(Token::Open)) return Fail();
                 // Without an argument number() reads the context node, whose text in an empty
