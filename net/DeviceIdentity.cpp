@@ -1,9 +1,8 @@
 #include "net/DeviceIdentity.h"
 
-#include "host/Context.h"
 #include "host/Md5.h"
 #include "host/Preferences.h"
-#include "host/SecureIdSource.h"
+#include "net/NetGlobals.h"
 
 #include <algorithm>
 #include <utility>
@@ -11,15 +10,11 @@
 namespace Quillane::Player::DramaApp {
 namespace {
 
-struct IdentitySource {
-    std::unique_ptr<Host::IdSource> source = std::make_unique<Host::SecureIdSource>();
-};
-
 std::string GetOrCreate(std::string_view key) {
     Host::Preferences& preferences = Host::Preferences::Current();
     std::string value = preferences.GetString(key);
     if (!value.empty()) return value;
-    value = Host::Context::Current().Get<IdentitySource>().source->NewId();
+    value = NetGlobals::Current().identitySource->NewId();
     value.erase(std::remove(value.begin(), value.end(), '-'), value.end());
     preferences.SetString(std::string(key), value);
     // A failed save is logged by the store; the value still serves this run.
@@ -50,7 +45,7 @@ std::string DeviceIdentity::GetGuid() {
 }
 
 void DeviceIdentity::InstallIdSource(std::unique_ptr<Host::IdSource> source) {
-    Host::Context::Current().Get<IdentitySource>().source = std::move(source);
+    NetGlobals::Current().identitySource = std::move(source);
 }
 
 }  // namespace Quillane::Player::DramaApp

@@ -1,6 +1,7 @@
 #include "net/DramaApiClient.h"
 
 #include "host/Log.h"
+#include "net/NetGlobals.h"
 #include "net/wire/WireText.h"
 
 #include <nlohmann/json.hpp>
@@ -18,11 +19,6 @@ struct DramaApiClient::State {
 };
 
 namespace {
-
-// The connection every client sends through: the one of the client constructed last.
-struct ApiConnectionSlot {
-    std::unique_ptr<DramaServerConnection> connection;
-};
 
 // What a request keeps for its failure path: its headers, its bytes and its callback.
 struct Exchange {
@@ -90,7 +86,7 @@ DramaApiClient::DramaApiClient(std::optional<std::string> package, const ServerS
     state_->version = std::move(version);
     state_->analyticsDelegate = std::move(analyticsDelegate);
     state_->appType = AppTypeOf(appKind);
-    state_->context->Get<ApiConnectionSlot>().connection = std::make_unique<DramaServerConnection>(
+    NetGlobals::In(*state_->context).connection = std::make_unique<DramaServerConnection>(
         std::move(package), settings.apiUrl, settings.oauthUrl, std::move(clientId), settings.clientSecret,
         std::move(uuid), std::move(guid), state_->appType);
 }
@@ -112,8 +108,8 @@ bool DramaApiClient::AnalyticsSending() const {
 }
 
 DramaServerConnection* DramaApiClient::SharedConnection() {
-    const ApiConnectionSlot* slot = Host::Context::Current().Find<ApiConnectionSlot>();
-    return slot == nullptr ? nullptr : slot->connection.get();
+    const NetGlobals* globals = NetGlobals::Find();
+    return globals == nullptr ? nullptr : globals->connection.get();
 }
 
 Host::HttpHeaders DramaApiClient::FillHeaders(std::span<const std::string_view> names, const String& referrer,
@@ -162,7 +158,7 @@ std::optional<std::string> DramaApiClient::TakeAnalyticsPayload(State& state) {
 
 void DramaApiClient::Post(const std::shared_ptr<State>& state, Host::HttpHeaders headers, WireBytes encoded,
                           std::unique_ptr<PendingReply> reply, OnFailure onFailure, RetryPolicy retry) {
-    DramaServerConnection& connection = *state->context->Get<ApiConnectionSlot>().connection;
+    DramaServerConnection& connection = *NetGlobals::In(*state->context).connection;
     auto exchange = std::make_shared<Exchange>(Exchange{headers, encoded, std::move(onFailure)});
     std::shared_ptr<PendingReply> pending = std::move(reply);
     connection.SendRequest(

@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "host/Clock.h"
-#include "host/Context.h"
 #include "host/GameObject.h"
 #include "host/Handle.h"
 #include "host/Host.h"
 #include "host/Log.h"
 #include "host/Utf16.h"
 #include "runtime/Engine.h"
+#include "runtime/RuntimeGlobals.h"
 #include "runtime/commands/UiCommands.h"
 
 namespace Quillane::Player {
@@ -18,38 +18,28 @@ namespace {
 
 using namespace Commands::UI;
 
-// The game-UI and listener slots of the current context.
-struct ContentSlots {
-    GameUiSink* gameUi = nullptr;
-    ContentListener* listener = nullptr;
-};
-
-ContentSlots& Slots() {
-    return Host::Context::Current().Get<ContentSlots>();
-}
-
 // A segment counts as played to its end with less than this left, in seconds.
 constexpr float kReadyRemaining = 0.01f;
 
 }  // namespace
 
 void Content::SetGameUi(GameUiSink* sink) {
-    Slots().gameUi = sink;
+    RuntimeGlobals::Current().gameUi = sink;
     if (!sink) return;
     sink->ShowTextBox(false);
     sink->ShowReadyIcon(false);
 }
 
 GameUiSink* Content::GameUi() {
-    return Slots().gameUi;
+    return RuntimeGlobals::Current().gameUi;
 }
 
 void Content::SetListener(ContentListener* listener) {
-    Slots().listener = listener;
+    RuntimeGlobals::Current().listener = listener;
 }
 
 ContentListener* Content::Listener() {
-    return Slots().listener;
+    return RuntimeGlobals::Current().listener;
 }
 
 bool Content::Apply(Timeline& timeline, const std::shared_ptr<Command>& command,

@@ -2,19 +2,15 @@
 
 #include <stdexcept>
 
-#include "host/Context.h"
 #include "host/Handle.h"
 #include "host/Host.h"
 #include "runtime/Content.h"
 #include "runtime/CursorWithinScreen.h"
+#include "runtime/RuntimeGlobals.h"
 #include "runtime/UiHitTest.h"
 
 namespace Quillane::Player {
 namespace {
-
-struct EngineInstance {
-    Host::Handle<Engine> engine;
-};
 
 // The same table, or the same keys with equal values.
 bool SameVariables(const VariableTable& a, const VariableTable& b) {
@@ -24,15 +20,14 @@ bool SameVariables(const VariableTable& a, const VariableTable& b) {
 }  // namespace
 
 Engine::Engine() : timeline_(std::make_shared<Timeline>()), stateTimeline_(std::make_shared<Timeline>()) {
-    EngineInstance& slot = Host::Context::Current().Get<EngineInstance>();
-    if (!slot.engine) slot.engine = Host::Handle<Engine>(this);
+    RuntimeGlobals& globals = RuntimeGlobals::Current();
+    if (!globals.engine) globals.engine = Host::Handle<Engine>(this);
 }
 
 Engine::~Engine() = default;
 
 Engine* Engine::Instance() {
-    const EngineInstance* slot = Host::Context::Current().Find<EngineInstance>();
-    return slot ? slot->engine.Get() : nullptr;
+    return RuntimeGlobals::Current().engine.Get();
 }
 
 void Engine::SetActive(bool active) {

@@ -1,23 +1,15 @@
 #include "runtime/UiHitTest.h"
 
-#include "host/Context.h"
+#include "runtime/RuntimeGlobals.h"
 
 namespace Quillane::Player {
-namespace {
-
-struct InstalledHitTest {
-    const UiHitTest* hitTest = nullptr;
-};
-
-}  // namespace
 
 const UiHitTest* UiHitTest::Current() {
-    const InstalledHitTest* slot = Host::Context::Current().Find<InstalledHitTest>();
-    return slot ? slot->hitTest : nullptr;
+    return RuntimeGlobals::Current().hitTest;
 }
 
 void UiHitTest::Install(const UiHitTest* hitTest) {
-    Host::Context::Current().Get<InstalledHitTest>().hitTest = hitTest;
+    RuntimeGlobals::Current().hitTest = hitTest;
 }
 
 }  // namespace Quillane::Player

@@ -5,24 +5,16 @@
 #include "host/GameObject.h"
 #include "host/Handle.h"
 #include "host/Host.h"
+#include "net/NetGlobals.h"
 #include "net/connection/RequestTransport.h"
 
 #include <utility>
 
 namespace Quillane::Player::DramaApp {
-namespace {
-
-// The process's runner, held weakly: a destroyed runner reads as none.
-struct RunnerSlot {
-    Host::Handle<ConnectionRunner> runner;
-};
-
-}  // namespace
-
 ConnectionRunner* ConnectionRunner::Find() {
-    const RunnerSlot* slot = Host::Context::Current().Find<RunnerSlot>();
-    if (slot == nullptr) return nullptr;
-    ConnectionRunner* runner = slot->runner.Get();
+    const NetGlobals* globals = NetGlobals::Find();
+    if (globals == nullptr) return nullptr;
+    ConnectionRunner* runner = globals->runner.Get();
     return runner != nullptr && !runner->IsDestroying() && !runner->Object().IsDestroying() ? runner
                                                                                             : nullptr;
 }
@@ -32,7 +24,7 @@ ConnectionRunner& ConnectionRunner::GetOrCreate() {
     ConnectionRunner& runner =
         Host::GameObject::Create(std::string(kObjectName)).AddComponent<ConnectionRunner>();
     runner.maxInFlight = 1;
-    Host::Context::Current().Get<RunnerSlot>().runner = &runner;
+    NetGlobals::Current().runner = &runner;
     return runner;
 }
 
