@@ -194,20 +194,22 @@ TEST_F(AnalyticsTest, TheQueueComesBackFromItsFileAndADamagedOrOversizedFileGive
 
 TEST_F(AnalyticsTest, AQueueThatOutgrowsItsFileDropsTheOldestRecordsAndStaysReadable) {
     Analytics& analytics = Make();
-    analytics.fileLimit = 2000;
+    // 200 records take about 2,000 bytes, a little more or less with their random ids, so the
+    // limit stays well under that for the queue to outgrow it every time.
+    analytics.fileLimit = 1000;
     for (int i = 0; i < 200; ++i) analytics.AddMetric("click", {"item" + std::to_string(i)});
     Testing::LogCapture log;
     Frame(31);
     const auto bytes = store.Read("anl.dat");
     ASSERT_TRUE(bytes);
-    EXPECT_LE(bytes->size(), 2000u);
+    EXPECT_LE(bytes->size(), 1000u);
     ASSERT_FALSE(analytics.records.empty());
     EXPECT_LT(analytics.records.size(), 200u);
     const auto* newest = dynamic_cast<const MetricsAnalyticsData*>(analytics.records.back().get());
     EXPECT_EQ(newest->value, "item199");
 
     Analytics& again = host.CreateObject("again").AddComponent<Analytics>(store);
-    again.fileLimit = 2000;
+    again.fileLimit = 1000;
     again.Load();
     EXPECT_EQ(again.records.size(), analytics.records.size());
 }
