@@ -17,7 +17,7 @@ struct SaveData : public Record {
     QUILLANE_RECORD()
 
 public:
-    using Variables = OrderedMap<std::string, std::string>;
+    using Variables = Player::OrderedMap<std::string, std::string>;
 
     std::string nickName;  // none until the reader chose a name once
     std::string episodeId;
@@ -29,6 +29,11 @@ public:
     bool EverPlayed() const { return !nickName.empty(); }
     // Same position and name, compared ignoring case; the variables are not compared.
     bool Compare(const SaveData* other) const;
+
+    // A JSON object with the six member names; none stays null.
+    std::string ToJson() const;
+    // None when the text is no JSON object. Members of the wrong kind are left empty.
+    static std::shared_ptr<SaveData> FromJson(std::string_view text);
 };
 
 }  // namespace Quillane::Player::DramaApp
