@@ -16,12 +16,13 @@ build: deps
 test: build
 	ctest --preset default -j$(JOBS)
 
-# Builds only the player and the demo story, then plays it in the terminal (q saves and
-# quits; the next run resumes; --restart starts it over).
+# Builds the app, the loopback server and the demo story, then plays the demo through the
+# server (scripts/play-app): in a window when there is a display, else in the terminal (q
+# saves and quits; the next run resumes).
 play: deps
 	cmake --preset default
-	cmake --build --preset default -j$(JOBS) --target quillane-player demo_story
-	build/bin/quillane-player build/examples/demo
+	cmake --build --preset default -j$(JOBS) --target quillane-app quillane-server demo_story
+	scripts/play-app $(if $(DISPLAY)$(WAYLAND_DISPLAY),--window,)
 
 bench: build
 	build/bin/quillane-bench

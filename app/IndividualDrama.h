@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Quillane::Player {
@@ -22,7 +23,9 @@ namespace Quillane::Player::DramaApp {
 
 class Ads;
 class Analytics;
+class ChapterPlay;
 class DramaClient;
+class DramaPlayServer;
 class LocalSave;
 class UIController;
 struct GameConstants;
@@ -69,6 +72,9 @@ public:
     // Opens an address outside the app (the store page); none leaves it unopened.
     std::function<void(const std::string&)> openUrl;
 
+    IndividualDrama();
+    ~IndividualDrama() override;
+
     // The steps of the road, in order; each "then" is its completion.
     void StartSequence();
     void InitSocialPlatform(std::function<void()> then);
@@ -100,6 +106,8 @@ public:
     void ShowUpdateRequired();
     void ShowMaintenance();
     void UpdateUserStatus(const PlayerStatus* status, std::function<void()> then);
+    // Sends the save to the server when it differs from the copy last sent.
+    void UploadSave();
 
     // The folder of a package's cached assets under the data folder, none when the name
     // may not name a folder.
@@ -117,10 +125,13 @@ public:
 
     // ---- Chapter play flow ----
     void Play(std::shared_ptr<AssetCache> provider, DramaPtr drama, std::string language);
+    // The running flow; nullptr before the first chapter.
+    ChapterPlay* Playing() const { return play_.get(); }
     // ---- end of the chapter play flow ----
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     // A server-status window shown again whenever its OK is pressed.
@@ -129,10 +140,24 @@ private:
                         std::function<void(const LanguageList&)> then);
     void ShowLanguageSelect(LanguageList languages, std::function<void(const LanguageList&)> then);
     void DownloadI18N(LanguageList languages, std::function<void(const LanguageList&)> then);
+    // The steps after the login, up to the play.
+    void LoggedIn(DramaPtr drama, const GameConstants& constants, const LoginRewards& rewards,
+                  const PlayerStatus& status, const LanguageList& languages);
+    // The save's chapter, or the first chapter when the story does not have it.
+    static ChapterPtr FindSavedChapter(const DramaPtr& drama, const SaveData& save);
+    // step, run only while no later run of the sequence began.
+    template <class F>
+    auto WhileCurrent(F step) {
+        return [this, generation = generation_, step = std::move(step)](auto&&... args) {
+            if (generation == generation_) step(std::forward<decltype(args)>(args)...);
+        };
+    }
 
     // Counts the runs of the sequence: a step of an older run (before a language change)
     // stops where it is.
     std::uint64_t generation_ = 0;
+    std::unique_ptr<DramaPlayServer> playServer_;
+    std::unique_ptr<ChapterPlay> play_;
 };
 
 }  // namespace Quillane::Player::DramaApp

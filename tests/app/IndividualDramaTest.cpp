@@ -132,6 +132,8 @@ protected:
     void SetUp() override {
         UI::LoadingUI::Create();
         drama = &host.CreateObject("app").AddComponent<IndividualDrama>();
+        // Its operations one by one: the start-up road, which needs a server, stays unstarted.
+        drama->SetEnabled(false);
         drama->persistentDataPath = (folder.Path() / "data").string();
         drama->temporaryCachePath = (folder.Path() / "cache").string();
         host.RunFrames(1);

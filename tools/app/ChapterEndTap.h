@@ -23,7 +23,7 @@ public:
         onChapterEnd_();
         next_.OnChapterEnd(commandId);
     }
-    void OnPause(bool paused) override { next_.OnPause(paused); }
+    void OnPauseChanged(bool paused) override { next_.OnPauseChanged(paused); }
     int GetPremiumChoicePrice(std::string_view purchaseID) override {
         return next_.GetPremiumChoicePrice(purchaseID);
     }
