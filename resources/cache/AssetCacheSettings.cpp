@@ -1,11 +1,11 @@
 #include "resources/cache/AssetCacheSettings.h"
 
-#include "host/Context.h"
+#include "resources/ResourcesGlobals.h"
 
 namespace Quillane::Player {
 
 AssetCacheSettings& AssetCacheSettings::Current() {
-    return Host::Context::Current().Get<AssetCacheSettings>();
+    return ResourcesGlobals::Current().cacheSettings;
 }
 
 }  // namespace Quillane::Player

@@ -8,8 +8,8 @@
 
 namespace Quillane::Player {
 
-// Process-wide values of every asset cache, in the host context so that the app shell can
-// set them from its configuration and each test starts from the defaults.
+// Process-wide values of every asset cache, kept in the resources' globals so that the app
+// shell can set them from its configuration and each test starts from the defaults.
 struct AssetCacheSettings {
     // IV of enciphered cache copies: one 256-bit block of UTF-8 text. Copies enciphered with
     // one pass phrase can only be read back with the same one.

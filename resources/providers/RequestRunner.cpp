@@ -2,21 +2,11 @@
 
 #include "host/Context.h"
 #include "host/HttpService.h"
+#include "resources/ResourcesGlobals.h"
 
 #include <utility>
 
 namespace Quillane::Player {
-namespace {
-
-// The two runners of a context, told apart by their slot types.
-struct WebRunnerSlot {
-    RequestRunner runner;
-};
-struct AssetRunnerSlot {
-    RequestRunner runner;
-};
-
-}  // namespace
 
 struct RequestRunner::State {
     struct Pending {
@@ -39,11 +29,11 @@ RequestRunner::RequestRunner() : state_(std::make_shared<State>()) {
 RequestRunner::~RequestRunner() = default;
 
 RequestRunner& RequestRunner::Web() {
-    return Host::Context::Current().Get<WebRunnerSlot>().runner;
+    return ResourcesGlobals::Current().webRunner;
 }
 
 RequestRunner& RequestRunner::Assets() {
-    return Host::Context::Current().Get<AssetRunnerSlot>().runner;
+    return ResourcesGlobals::Current().assetRunner;
 }
 
 void RequestRunner::Request(Host::HttpRequest request, int limit, Callback onDone) {

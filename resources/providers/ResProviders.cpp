@@ -1,18 +1,14 @@
 #include "resources/providers/ResProviders.h"
 
-#include "host/Context.h"
+#include "resources/ResourcesGlobals.h"
 
 #include <utility>
 
 namespace Quillane::Player {
 namespace {
 
-struct CurrentProviderSlot {
-    std::shared_ptr<ResProvider> provider;
-};
-
 std::shared_ptr<ResProvider>& CurrentProvider() {
-    return Host::Context::Current().Get<CurrentProviderSlot>().provider;
+    return ResourcesGlobals::Current().provider;
 }
 
 }  // namespace
