@@ -1,9 +1,8 @@
 #include "media/NativeVideoPlayer.h"
 
-#include "host/Context.h"
 #include "host/Host.h"
 #include "host/Log.h"
-#include "media/NativeVideoPlayerShared.h"
+#include "media/MediaGlobals.h"
 #include "media/NativeVideoPlayerUpdater.h"
 #include "media/NativeVideoPlayer_Android.h"
 #include "media/NativeVideoPlayer_Apple.h"
@@ -19,7 +18,7 @@ namespace Quillane::Player {
 namespace {
 
 NativeVideoPlayerShared& Shared() {
-    return Host::Context::Current().Get<NativeVideoPlayerShared>();
+    return MediaGlobals::Current().videoPlayers;
 }
 
 template <class Backend>

@@ -1,7 +1,7 @@
 #include "media/NativeVideoPlayer_Android.h"
 
-#include "host/Context.h"
 #include "host/Log.h"
+#include "media/MediaGlobals.h"
 
 #include <exception>
 #include <string>
@@ -20,7 +20,7 @@ struct NativeVideoPlayer_Android::Registry {
 namespace {
 
 AndroidVideoPlatform& Platform() {
-    return Host::Context::Current().Get<AndroidVideoPlatform>();
+    return MediaGlobals::Current().android;
 }
 
 // Attached to the Java VM for as long as it lives.

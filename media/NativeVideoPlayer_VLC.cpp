@@ -1,7 +1,7 @@
 #include "media/NativeVideoPlayer_VLC.h"
 
-#include "host/Context.h"
 #include "host/Log.h"
+#include "media/MediaGlobals.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,7 +15,7 @@ constexpr const char* kOptions[] = {"--no-xlib", "--no-video-title-show",
                                     "--video-filter=transform{type=vflip}", "--input-repeat=65545"};
 
 VlcRuntime& Runtime() {
-    return Host::Context::Current().Get<VlcRuntime>();
+    return MediaGlobals::Current().vlc;
 }
 
 // The table of the context (loading the library on first use), or nullptr with the

@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "host/Context.h"
 #include "host/Log.h"
 #include "media/BmpReader.h"
 #include "media/DdsLoader.h"
 #include "media/EngineImageDecoder.h"
 #include "media/HeicLoader.h"
 #include "media/KtxLoader.h"
+#include "media/MediaGlobals.h"
 #include "media/PictureHeader.h"
 #include "media/PictureSignatures.h"
 #include "media/TgaLoader.h"
@@ -39,7 +39,7 @@ PictureDecoderChain::PictureDecoderChain() {
 }
 
 PictureDecoderChain& PictureDecoderChain::Current() {
-    return Host::Context::Current().Get<PictureDecoderChain>();
+    return MediaGlobals::Current().pictureDecoders;
 }
 
 std::optional<PictureDecoderChain::Step> PictureDecoderChain::Detect(Bytes bytes) {

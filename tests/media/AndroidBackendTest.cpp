@@ -3,6 +3,7 @@
 #include "host/ScopedContext.h"
 #include "host/graphics/Graphics.h"
 #include "host/graphics/NullDevice.h"
+#include "media/MediaGlobals.h"
 #include "media/NativeVideoPlayer_Android.h"
 #include "tests/media/FakeAndroidVideo.h"
 #include "tests/support/LogCapture.h"
@@ -22,7 +23,7 @@ protected:
     void TearDown() override { render->RunPending(); }
     void Install(GraphicsApi api) {
         render = std::make_shared<FakeRenderThread>(api);
-        auto& platform = context.Get().Get<AndroidVideoPlatform>();
+        auto& platform = MediaGlobals::In(context.Get()).android;
         platform = AndroidVideoPlatform{};
         platform.java = std::make_shared<FakeJava>(script);
         platform.blit = std::make_shared<FakeBlit>(script);
@@ -64,7 +65,7 @@ TEST_F(AndroidBackendTest, AvailabilityNeedsGlesAndTheJavaClassAndIsKept) {
 }
 
 TEST_F(AndroidBackendTest, NotAvailableWithoutThePhonesPieces) {
-    context.Get().Get<AndroidVideoPlatform>() = AndroidVideoPlatform{};
+    MediaGlobals::In(context.Get()).android = AndroidVideoPlatform{};
     EXPECT_FALSE(NativeVideoPlayer_Android::IsAvailable());
     NativeVideoPlayer_Android backend;
     EXPECT_FALSE(backend.LoadLocal("clip.mp4", false));

@@ -1,5 +1,6 @@
 #include "host/Context.h"
 #include "host/ScopedContext.h"
+#include "media/MediaGlobals.h"
 #include "media/NativeVideoPlayer.h"
 #include "media/NativeVideoPlayerShared.h"
 #include "media/NativeVideoPlayer_Android.h"
@@ -32,21 +33,21 @@ TEST(BackendChoiceTest, TheFirstAvailableBackEndIsChosenOnce) {
     const Row rows[] = {
         {"libVLC present", [](Host::Context&, AndroidScript&) {}, "VLC", false, nullptr},
         {"libVLC missing",
-         [](Host::Context& c, AndroidScript&) { c.Get<VlcRuntime>().libraryName = "libvlc-absent.so.5"; },
+         [](Host::Context& c, AndroidScript&) { MediaGlobals::In(c).vlc.libraryName = "libvlc-absent.so.5"; },
          "Engine", true, "NativeVideoPlayer_VLC: library not found: "},
         {"a library without libVLC's functions",
-         [](Host::Context& c, AndroidScript&) { c.Get<VlcRuntime>().libraryName = "libc.so.6"; }, "Engine",
-         true, "NativeVideoPlayer_VLC: required function not found in libVLC: "},
+         [](Host::Context& c, AndroidScript&) { MediaGlobals::In(c).vlc.libraryName = "libc.so.6"; },
+         "Engine", true, "NativeVideoPlayer_VLC: required function not found in libVLC: "},
         {"libVLC without a version",
          [](Host::Context& c, AndroidScript&) {
              auto api = std::make_shared<VlcApi>();
              api->get_version = &NoVersion;
-             c.Get<VlcRuntime>().api = api;
+             MediaGlobals::In(c).vlc.api = api;
          },
          "Engine", true, nullptr},
         {"a phone with GL ES",
          [](Host::Context& c, AndroidScript& script) {
-             auto& platform = c.Get<AndroidVideoPlatform>();
+             auto& platform = MediaGlobals::In(c).android;
              platform.java = std::make_shared<FakeJava>(script);
              platform.blit = std::make_shared<FakeBlit>(script);
              platform.renderThread = std::make_shared<FakeRenderThread>(GraphicsApi::OpenGLES3);
@@ -54,11 +55,11 @@ TEST(BackendChoiceTest, TheFirstAvailableBackEndIsChosenOnce) {
          "Android", false, nullptr},
         {"a phone with Vulkan and no libVLC",
          [](Host::Context& c, AndroidScript& script) {
-             auto& platform = c.Get<AndroidVideoPlatform>();
+             auto& platform = MediaGlobals::In(c).android;
              platform.java = std::make_shared<FakeJava>(script);
              platform.blit = std::make_shared<FakeBlit>(script);
              platform.renderThread = std::make_shared<FakeRenderThread>(GraphicsApi::Vulkan);
-             c.Get<VlcRuntime>().libraryName = "libvlc-absent.so.5";
+             MediaGlobals::In(c).vlc.libraryName = "libvlc-absent.so.5";
          },
          "Engine", true, nullptr},
     };
@@ -72,18 +73,18 @@ TEST(BackendChoiceTest, TheFirstAvailableBackEndIsChosenOnce) {
         const std::string expected =
             std::string("NativeVideoPlayer: using ") + row.chosen + " implementation";
         EXPECT_EQ(std::count(infos.begin(), infos.end(), expected), 1) << row.name;
-        EXPECT_EQ(context.Get().Get<NativeVideoPlayerShared>().engineIsDefault, row.engineIsDefault)
+        EXPECT_EQ(MediaGlobals::In(context.Get()).videoPlayers.engineIsDefault, row.engineIsDefault)
             << row.name;
         if (row.probeLine) {
             EXPECT_TRUE(std::any_of(infos.begin(), infos.end(), [&](const std::string& line) {
                 return line.starts_with(row.probeLine);
             })) << row.name;
         }
-        const auto made = context.Get().Get<NativeVideoPlayerShared>().backendFactory();
+        const auto made = MediaGlobals::In(context.Get()).videoPlayers.backendFactory();
         EXPECT_EQ(made->ClassName(), std::string("NativeVideoPlayer_") + row.chosen) << row.name;
         // Later calls keep the choice and probe nothing again.
-        context.Get().Get<VlcRuntime>().libraryName = "libvlc-absent.so.5";
-        context.Get().Get<VlcRuntime>().availability = -1;
+        MediaGlobals::In(context.Get()).vlc.libraryName = "libvlc-absent.so.5";
+        MediaGlobals::In(context.Get()).vlc.availability = -1;
         EXPECT_TRUE(NativeVideoPlayer::StaticInit()) << row.name;
         EXPECT_EQ(log.Texts(Host::LogLevel::Info).size(), infos.size()) << row.name;
     }

@@ -1,5 +1,6 @@
 #include "host/GameObject.h"
 #include "media/EngineVideoPlayer.h"
+#include "media/MediaGlobals.h"
 #include "media/NativeVideoPlayer_Engine.h"
 #include "media/VlcApi.h"
 #include "tests/media/VideoFixture.h"
@@ -17,7 +18,7 @@ protected:
     void SetUp() override {
         VideoFixture::SetUp();
         // Without libVLC the engine player is the default.
-        context.Get().Get<VlcRuntime>().libraryName = "libvlc-absent.so.5";
+        MediaGlobals::In(context.Get()).vlc.libraryName = "libvlc-absent.so.5";
     }
 
     // Loads and waits for onReady; true when it came.

@@ -5,6 +5,7 @@
 #include "host/graphics/Graphics.h"
 #include "host/graphics/NullDevice.h"
 #include "host/graphics/Texture2D.h"
+#include "media/MediaGlobals.h"
 #include "media/NativeVideoPlayer.h"
 #include "media/NativeVideoPlayerShared.h"
 #include "tests/support/LogCapture.h"
@@ -66,7 +67,7 @@ protected:
     void SetUp() override {
         device = std::make_shared<Host::NullDevice>();
         Host::Graphics::Install(context.Get(), device, 8, 8);
-        auto& shared = context.Get().Get<NativeVideoPlayerShared>();
+        auto& shared = MediaGlobals::In(context.Get()).videoPlayers;
         shared.initialised = true;
         shared.available = true;
         shared.backendFactory = [this] { return std::make_unique<ScriptedBackend>(script); };

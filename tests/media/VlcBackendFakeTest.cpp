@@ -1,4 +1,5 @@
 #include "host/graphics/Texture2D.h"
+#include "media/MediaGlobals.h"
 #include "media/NativeVideoPlayer_VLC.h"
 #include "media/VlcApi.h"
 #include "tests/media/VideoFixture.h"
@@ -117,7 +118,7 @@ protected:
         api->media_player_stop = &Stop;
         api->media_player_get_state = &GetState;
         api->video_get_size = &GetSize;
-        context.Get().Get<VlcRuntime>().api = std::move(api);
+        MediaGlobals::In(context.Get()).vlc.api = std::move(api);
     }
     void TearDown() override { fake = nullptr; }
 
