@@ -1,6 +1,5 @@
 #include "ui/GameTextUI.h"
 
-#include "host/Context.h"
 #include "host/GameObject.h"
 #include "host/Host.h"
 #include "host/ui/Button.h"
@@ -11,16 +10,13 @@
 #include "runtime/Content.h"
 #include "runtime/Engine.h"
 #include "runtime/ModuleRegistry.h"
+#include "ui/UiGlobals.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Quillane::Player::UI {
 namespace {
-
-struct SpeakerWidth {
-    float value = 0;
-};
 
 template <class T>
 T* Named(Host::GameObject& root, std::string_view name) {
@@ -31,7 +27,7 @@ T* Named(Host::GameObject& root, std::string_view name) {
 }  // namespace
 
 float& GameTextUI::minSpeakerWidth() {
-    return Host::Context::Current().Get<SpeakerWidth>().value;
+    return UiGlobals::Current().minSpeakerWidth;
 }
 
 void GameTextUI::Bind() {

@@ -1,27 +1,20 @@
 #include "ui/GameUIListener.h"
 
-#include "host/Context.h"
+#include "ui/UiGlobals.h"
 
 namespace Quillane::Player::UI {
-namespace {
-
-struct ListenerSlot {
-    GameUIListener* listener = nullptr;
-};
-
-}  // namespace
-
 GameUIListener::~GameUIListener() {
-    ListenerSlot& slot = Host::Context::Current().Get<ListenerSlot>();
-    if (slot.listener == this) slot.listener = nullptr;
+    // Found, not made: a listener going after the context's globals has nothing to clear.
+    UiGlobals* globals = UiGlobals::Find();
+    if (globals != nullptr && globals->listener == this) globals->listener = nullptr;
 }
 
 GameUIListener* GameUIListener::Listener() {
-    return Host::Context::Current().Get<ListenerSlot>().listener;
+    return UiGlobals::Current().listener;
 }
 
 void GameUIListener::Set(GameUIListener* listener) {
-    Host::Context::Current().Get<ListenerSlot>().listener = listener;
+    UiGlobals::Current().listener = listener;
 }
 
 }  // namespace Quillane::Player::UI

@@ -1,6 +1,5 @@
 #include "ui/LoadingUI.h"
 
-#include "host/Context.h"
 #include "host/GameObject.h"
 #include "host/Handle.h"
 #include "host/Host.h"
@@ -8,23 +7,14 @@
 #include "host/ui/UiTemplate.h"
 #include "ui/LoadingModalUI.h"
 #include "ui/LoadingScreenUI.h"
+#include "ui/UiGlobals.h"
 #include "ui/UiTemplates.h"
 
 namespace Quillane::Player::UI {
 namespace {
 
-struct LoadingState {
-    Host::Handle<LoadingUI> instance;
-    bool screenShown = false;
-    bool hudShown = false;
-    std::optional<float> progress;
-    std::optional<std::pair<int, int>> dataSize;
-    // Windows asked for before the layer started.
-    std::vector<std::function<void(LoadingModalUI&)>> windows;
-};
-
-LoadingState& State() {
-    return Host::Context::Current().Get<LoadingState>();
+UiGlobals::Loading& State() {
+    return UiGlobals::Current().loading;
 }
 
 LoadingUI* Started() {
@@ -52,7 +42,7 @@ LoadingUI* LoadingUI::Instance() {
 }
 
 void LoadingUI::Bind() {
-    LoadingState& state = State();
+    UiGlobals::Loading& state = State();
     if (!state.instance) state.instance = this;
     if (Host::GameObject* screen = Host::UiTemplate::Find(Object(), "LoadingScreen"))
         _loadingScreen = &screen->AddComponent<LoadingScreenUI>();
@@ -76,7 +66,7 @@ void LoadingUI::Start() {
 void LoadingUI::Flush() {
     LoadingUI* ui = Started();
     if (!ui || ui != State().instance.Get()) return;
-    LoadingState& state = State();
+    UiGlobals::Loading& state = State();
     if (ui->_loadingScreen) {
         if (state.progress) ui->_loadingScreen->SetProgress(*state.progress);
         if (state.dataSize) ui->_loadingScreen->SetDataSize(state.dataSize->first, state.dataSize->second);
@@ -92,7 +82,7 @@ void LoadingUI::Flush() {
 void LoadingUI::UpdateVisible() {
     LoadingUI* ui = Started();
     if (!ui) return;
-    const LoadingState& state = State();
+    const UiGlobals::Loading& state = State();
     if (ui->_loadingScreen) ui->_loadingScreen->Show(state.screenShown);
     if (ui->_loadingHUD) ui->_loadingHUD->SetActive(state.hudShown && !state.screenShown);
 }

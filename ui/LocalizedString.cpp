@@ -1,8 +1,8 @@
 #include "ui/LocalizedString.h"
 
-#include "host/Context.h"
 #include "host/GameObject.h"
 #include "ui/TextBinding.h"
+#include "ui/UiGlobals.h"
 
 #include <algorithm>
 #include <vector>
@@ -10,16 +10,11 @@
 namespace Quillane::Player::UI {
 namespace {
 
-struct TextTable {
-    std::optional<LocalizedString::Table> table;
-    std::vector<TextBinding> bindings;
-};
-
-TextTable& Current() {
-    return Host::Context::Current().Get<TextTable>();
+UiGlobals::Texts& Current() {
+    return UiGlobals::Current().texts;
 }
 
-void Prune(TextTable& state) {
+void Prune(UiGlobals::Texts& state) {
     std::erase_if(state.bindings, [](const TextBinding& b) { return !b.label; });
 }
 
@@ -27,7 +22,7 @@ void Prune(TextTable& state) {
 
 std::string LocalizedString::Translate(const LocalizedString& s) {
     if (!s.key) return "";
-    const TextTable& state = Current();
+    const UiGlobals::Texts& state = Current();
     if (state.table) {
         const auto found = state.table->find(*s.key);
         if (found != state.table->end() && found->second) return *found->second;
@@ -36,20 +31,20 @@ std::string LocalizedString::Translate(const LocalizedString& s) {
 }
 
 bool LocalizedString::HasKey(std::string_view text) {
-    const TextTable& state = Current();
+    const UiGlobals::Texts& state = Current();
     return state.table && state.table->find(text) != state.table->end();
 }
 
 void LocalizedString::Register(Host::Label* label) {
     if (!label) return;
-    TextTable& state = Current();
+    UiGlobals::Texts& state = Current();
     state.bindings.push_back({label, LocalizedString(label->GetText())});
     label->SetText(Translate(state.bindings.back().key));
 }
 
 void LocalizedString::Unregister(Host::GameObject* node) {
     if (!node) return;
-    TextTable& state = Current();
+    UiGlobals::Texts& state = Current();
     if (Host::Label* label = node->GetComponent<Host::Label>())
         std::erase_if(state.bindings, [&](const TextBinding& b) { return b.label.Get() == label; });
     for (Host::GameObject* child : node->Children()) Unregister(child);
@@ -57,7 +52,7 @@ void LocalizedString::Unregister(Host::GameObject* node) {
 }
 
 void LocalizedString::SetLanguageTable(Table table) {
-    TextTable& state = Current();
+    UiGlobals::Texts& state = Current();
     state.table = std::move(table);
     Prune(state);
     for (const TextBinding& binding : state.bindings)
@@ -69,7 +64,7 @@ void LocalizedString::ClearLanguageTable() {
 }
 
 std::size_t LocalizedString::BindingCount() {
-    TextTable& state = Current();
+    UiGlobals::Texts& state = Current();
     Prune(state);
     return state.bindings.size();
 }

@@ -1,7 +1,7 @@
 #include "ui/UiLayerHitTest.h"
 
-#include "host/Context.h"
 #include "host/ui/UiInputRouter.h"
+#include "ui/UiGlobals.h"
 
 namespace Quillane::Player::UI {
 
@@ -10,7 +10,7 @@ bool UiLayerHitTest::IsPointerOverUIObject(const Host::Input& input) const {
 }
 
 const UiLayerHitTest& UiLayerHitTest::Instance() {
-    return Host::Context::Current().Get<UiLayerHitTest>();
+    return UiGlobals::Current().hitTest;
 }
 
 }  // namespace Quillane::Player::UI

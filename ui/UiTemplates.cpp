@@ -1,21 +1,16 @@
 #include "ui/UiTemplates.h"
 
 #include "host/AsciiText.h"
-#include "host/Context.h"
 #include "host/ui/UiTemplate.h"
+#include "ui/UiGlobals.h"
 
 #include <map>
 
 namespace Quillane::Player::UI {
 namespace {
 
-struct Loaded {
-    std::string directory = QUILLANE_UI_TEMPLATE_DIR;
-    std::map<std::string, std::shared_ptr<const Host::UiTemplate>, std::less<>> templates;
-};
-
-Loaded& Current() {
-    return Host::Context::Current().Get<Loaded>();
+UiGlobals::Templates& Current() {
+    return UiGlobals::Current().templates;
 }
 
 bool IsPlainName(std::string_view name) {
@@ -28,19 +23,19 @@ bool IsPlainName(std::string_view name) {
 }  // namespace
 
 std::shared_ptr<const Host::UiTemplate> UiTemplates::Get(std::string_view name) {
-    Loaded& loaded = Current();
-    if (const auto found = loaded.templates.find(name); found != loaded.templates.end()) return found->second;
+    UiGlobals::Templates& loaded = Current();
+    if (const auto found = loaded.loaded.find(name); found != loaded.loaded.end()) return found->second;
     std::shared_ptr<const Host::UiTemplate> tmpl;
     if (IsPlainName(name))
         tmpl = Host::UiTemplate::Load(loaded.directory + "/" + std::string(name) + ".json");
-    loaded.templates.emplace(std::string(name), tmpl);
+    loaded.loaded.emplace(std::string(name), tmpl);
     return tmpl;
 }
 
 void UiTemplates::SetDirectory(std::string directory) {
-    Loaded& loaded = Current();
+    UiGlobals::Templates& loaded = Current();
     loaded.directory = std::move(directory);
-    loaded.templates.clear();
+    loaded.loaded.clear();
 }
 
 std::string UiTemplates::Directory() {
