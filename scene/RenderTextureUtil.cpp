@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "host/Context.h"
 #include "host/graphics/Graphics.h"
+#include "scene/Scene2DGlobals.h"
 
 namespace Quillane::Player {
 namespace {
@@ -14,7 +14,7 @@ constexpr int lowMemoryMb = 1900;
 }  // namespace
 
 RenderTextureSettings& RenderTextureUtil::Settings() {
-    return Host::Context::Current().Get<RenderTextureSettings>();
+    return Scene2DGlobals::Current().renderTextures;
 }
 
 RenderTextureUtil::Size RenderTextureUtil::CappedSize(int width, int height,

@@ -8,7 +8,7 @@ namespace Quillane::Player {
 
 // The device figures the size of the scene's temporary textures follows: the largest
 // texture side and the memory of the device (below 1900 MB the scene keeps its captures
-// small). Kept in the host context.
+// small). Kept in the scene's globals.
 struct RenderTextureSettings {
     int maxTextureSize = Host::Texture::MaxSize;
     int systemMemoryMb = 4096;

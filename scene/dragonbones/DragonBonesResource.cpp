@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "host/Context.h"
 #include "host/graphics/Graphics.h"
 #include "resources/CompleteOnce.h"
 #include "resources/ResourceSet.h"
 #include "resources/TextureResource.h"
 #include "resources/providers/ResProviders.h"
+#include "scene/Scene2DGlobals.h"
 #include "scene/dragonbones/DragonBonesCaches.h"
 #include "scene/dragonbones/DragonBonesFactory.h"
 #include "scene/skeleton/JsonFields.h"
@@ -96,7 +96,7 @@ void LoadAtlases(const Document& skeleton, const std::vector<std::string>& paths
 }  // namespace
 
 DragonBonesCaches& DragonBonesCaches::Current() {
-    return Host::Context::Current().Get<DragonBonesCaches>();
+    return Scene2DGlobals::Current().dragonBonesCaches;
 }
 
 void DragonBonesResource::Load(const std::vector<std::string>& names, Completion onComplete) {
