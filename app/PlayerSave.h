@@ -19,7 +19,7 @@ public:
     std::int32_t episode = 1;
     std::int32_t chapter = 1;
     std::string commandId;
-    OrderedMap<std::string, std::string> variables;
+    Player::OrderedMap<std::string, std::string> variables;
     std::string nickname;
 };
 

@@ -86,7 +86,7 @@ protected:
 constexpr const char* kFirstChapter =
     "WINDOW list Choose your language.\n"
     "LIST en|fr\n"
-    "WINDOW input SETTING_NAME\n"
+    "WINDOW input Name\n"
     "TEXT Mira: The lighthouse lamp has gone dark again, Mia.\n"
     "TEXT Mira: I count 3 spare lamps in the crate.\n"
     "TEXT The wind pulls at your coat. Someone has to go up.\n"
@@ -101,7 +101,7 @@ TEST_F(AppProgramTest, FromTheLanguageToTheSecondChapterAndBackAgain) {
     const AppRun first = Play("pick 1\ninput Mia\ntap\ntap\ntap\nchoose 2\ntap\nyes\ntap\nok\ncontinue\n");
     EXPECT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(first.out, std::string(kFirstChapter) +
-                             "WINDOW prize CHAPTER_COMPLETE_BONUS_RUBIES_MESSAGE\n"
+                             "WINDOW prize You got 2 rubies for finishing the chapter!\n"
                              "WINDOW chapter-end Chapter complete!\n"
                              "TEXT Mira: Morning, Mia. The lamp burned all night.\n");
     // 10 rubies and 3 tickets at first: the lamp cost 7 rubies once, the chapter's bonus gave 2

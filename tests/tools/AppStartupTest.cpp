@@ -1,12 +1,20 @@
 #include "host/TemporaryFolder.h"
+#include "host/ui/Dropdown.h"
+#include "net/api/LanguagesApi.h"
+#include "resources/cache/AssetCacheSettings.h"
 #include "tools/app/AppSession.h"
 #include "tools/player/TranscriptView.h"
 #include "tools/server/DramaServer.h"
+#include "tools/server/WireCodec.h"
+#include "ui/ModalList.h"
 #include "ui/ModalWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -101,7 +109,7 @@ TEST_F(AppStartupTest, TheRoadToTheFirstLine) {
     Start();
     EXPECT_EQ(RunUntilWaiting(), (Lines{"WINDOW list Choose your language.", "LIST en|fr"}));
     Answer("pick 1");
-    EXPECT_EQ(RunUntilWaiting(), (Lines{"WINDOW input SETTING_NAME"}));
+    EXPECT_EQ(RunUntilWaiting(), (Lines{"WINDOW input Name"}));
     Answer("input Mia");
     EXPECT_EQ(RunUntilWaiting(), (Lines{kFirstLine}));
 }
@@ -135,7 +143,7 @@ TEST_F(AppStartupTest, AFailedStepIsRetriedByTheWindowsOk) {
             Answer("pick 1");
             next = RunUntilWaiting();
         }
-        EXPECT_EQ(next, Lines{"WINDOW input SETTING_NAME"});
+        EXPECT_EQ(next, Lines{"WINDOW input Name"});
         Core().ClearFaults();
     }
 }
@@ -177,7 +185,150 @@ TEST_F(AppStartupTest, StoryFilesThatDoNotDownloadSaySoAndOkTriesAgain) {
               Lines{"WINDOW message The story files could not be downloaded. Please try again."});
     Core().ClearFaults();
     Answer("ok");
-    EXPECT_EQ(RunUntilWaiting(), Lines{"WINDOW input SETTING_NAME"});
+    EXPECT_EQ(RunUntilWaiting(), Lines{"WINDOW input Name"});
+}
+
+// The languages the server lists against the one stored: the chooser opens only when the
+// reader must choose, and an answer of none asks again.
+TEST_F(AppStartupTest, TheLanguageIsAskedOnlyWhenItMustBe) {
+    using Player::DramaApp::LanguageInfo;
+    const LanguageInfo en{1, "en", "1", "en"}, fr{2, "fr", "1", "fr"}, de{9, "de", "1", "de"};
+    struct Step {
+        const char* action;  // "none": the chooser answers none
+        Lines shown;
+    };
+    struct Case {
+        const char* label;
+        bool storeFrench;  // a first run chose fr
+        std::vector<LanguageInfo> listed;
+        Lines first;
+        std::vector<Step> then;
+    };
+    const Lines chooser{"WINDOW list Choose your language.", "LIST en|de"};
+    for (const Case& c : std::vector<Case>{
+             {"stored, no longer listed", true, {en, de}, chooser, {{"pick 1", {"WINDOW input Name"}}}},
+             {"stored, not listed, one left", true, {en}, {"WINDOW input Name"}, {}},
+             {"one language", false, {fr}, {"WINDOW input Nom"}, {}},
+             {"chooser answers none",
+              false,
+              {en, de},
+              chooser,
+              {{"none", chooser}, {"pick 1", {"WINDOW input Name"}}}},
+         }) {
+        SCOPED_TRACE(c.label);
+        session_.reset();
+        Core().ClearFaults();
+        Core().SetReply("070001", Server::Packed(std::vector<LanguageInfo>{en, fr}));
+        std::filesystem::remove_all(appFolder_.Path());
+        std::filesystem::create_directories(appFolder_.Path());
+        if (c.storeFrench) {
+            Start();
+            RunUntilWaiting();
+            Answer("pick 2");
+            ASSERT_EQ(RunUntilWaiting(), Lines{"WINDOW input Nom"});
+            session_.reset();
+        }
+        Core().SetReply("070001", Server::Packed(c.listed));
+        Start();
+        EXPECT_EQ(RunUntilWaiting(), c.first);
+        for (const Step& step : c.then) {
+            if (std::string(step.action) == "none") {
+                auto* list = dynamic_cast<Player::UI::ModalList*>(session_->Windows().Top());
+                ASSERT_NE(list, nullptr);
+                list->_dropDown->SetSelectedIndex(-1);
+                list->OnOK();
+            } else {
+                Answer(step.action);
+            }
+            EXPECT_EQ(RunUntilWaiting(), step.shown) << step.action;
+        }
+    }
+}
+
+// The chapter's files: a download that ends short says why, its OK fetches again only what is
+// missing, and the story is not played before every file is there.
+TEST_F(AppStartupTest, AChapterDownloadThatEndsShortIsRetriedUntilComplete) {
+    enum class Break { Nothing, Missing, Cut };
+    struct Case {
+        const char* label;
+        std::int64_t freeMb;
+        Break broken;  // what happens to "scene-1.bin", the chapter's second file
+        Lines window;
+    };
+    const std::string kBroken = "scene-1.bin";
+    const std::string kBefore = "chapter-1.bin";  // downloaded before it
+    for (const Case& c : std::vector<Case>{
+             Case{"out of space",
+                  0,
+                  Break::Nothing,
+                  {"WINDOW message There is not enough free space for the story files. Free some space "
+                   "and try again."}},
+             Case{"one file missing", 1 << 20, Break::Missing, {kGeneralError}},
+             Case{"one reply cut short", 1 << 20, Break::Cut, {kGeneralError}},
+         }) {
+        SCOPED_TRACE(c.label);
+        session_.reset();
+        std::filesystem::remove_all(appFolder_.Path());
+        std::filesystem::create_directories(appFolder_.Path());
+        Start();
+        std::int64_t freeMb = c.freeMb;
+        Player::AssetCacheSettings::Current().freeSpaceMb = [&freeMb](const std::filesystem::path&) {
+            return std::optional<std::int64_t>(freeMb);
+        };
+        bool broken = c.broken != Break::Nothing;
+        Core().SetStorageLookup([&](const std::string& path) -> std::optional<Server::StoredFile> {
+            auto found = server_.Library().Find(path);
+            const bool hit = path.size() >= kBroken.size() &&
+                             path.compare(path.size() - kBroken.size(), kBroken.size(), kBroken) == 0;
+            if (!found || !broken || !hit) return found;
+            if (c.broken == Break::Missing) return std::nullopt;
+            std::ifstream in(found->path, std::ios::binary);
+            std::string content{std::istreambuf_iterator<char>(in), {}};
+            found->content = content.substr(0, content.size() / 2);
+            return found;
+        });
+        EXPECT_EQ(RunUntilWaiting(), (Lines{"WINDOW list Choose your language.", "LIST en|fr"}));
+        Answer("pick 1");
+        EXPECT_EQ(RunUntilWaiting(), c.window);
+        // Short of the last file the story is not played, whatever the frames bring.
+        EXPECT_EQ(RunUntilWaiting(), Lines{});
+        freeMb = 1 << 20;
+        broken = false;
+        Core().ClearRequests();
+        Answer("ok");
+        EXPECT_EQ(RunUntilWaiting(), Lines{"WINDOW input Name"});
+        const auto fetched = [&](const std::string& name) {
+            const auto requests = Core().Requests();
+            return std::count_if(requests.begin(), requests.end(), [&](const Server::LoggedRequest& r) {
+                return r.path.size() >= name.size() &&
+                       r.path.compare(r.path.size() - name.size(), name.size(), name) == 0;
+            });
+        };
+        // The broken file was not kept as good: it is fetched again, the one before it is not.
+        EXPECT_EQ(fetched(kBroken), 1);
+        EXPECT_EQ(fetched(kBefore), c.broken == Break::Nothing ? 1 : 0);
+        session_.reset();
+        Core().SetStorageLookup([this](const std::string& path) { return server_.Library().Find(path); });
+    }
+}
+
+// With every file of the chapter kept from the first run, the second goes straight on: no
+// window, no file fetched.
+TEST_F(AppStartupTest, NothingToDownloadGoesStraightOn) {
+    Start();
+    RunUntilWaiting();
+    Answer("pick 1");
+    RunUntilWaiting();
+    Answer("input Mia");
+    ASSERT_EQ(RunUntilWaiting(), Lines{kFirstLine});
+    session_->Quit();
+    session_->Frame();
+    session_.reset();
+    Core().ClearRequests();
+    Start();
+    EXPECT_EQ(RunUntilWaiting(), Lines{kFirstLine});
+    for (const Server::LoggedRequest& request : Core().Requests())
+        EXPECT_EQ(request.path.find("-1.bin"), std::string::npos) << request.path;
 }
 
 TEST_F(AppStartupTest, ASecondRunIsTheSameInstallAndResumes) {
