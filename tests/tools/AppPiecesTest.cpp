@@ -5,6 +5,7 @@
 #include "tools/app/AppOptions.h"
 #include "tools/app/AppScript.h"
 #include "tools/app/AppWindows.h"
+#include "tools/app/TerminalLineEntry.h"
 #include "ui/LocalizedString.h"
 #include "ui/MenuModalUI.h"
 #include "ui/MenuUnderModalUI.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -186,6 +188,41 @@ TEST_F(AppWindowsTest, TheEndWindowsTakeTheirOwnButtons) {
     AppWindows::Apply(*AppScript::ParseLine("continue"), *top);
     Frame();
     EXPECT_EQ(continued, 1);
+}
+
+TEST(TerminalLineEntryTest, KeysMakeAValidLine) {
+    using State = TerminalLineEntry::State;
+    // Bytes in octal where a letter follows: a hex escape would swallow it.
+    const std::string nearlyFull(TerminalLineEntry::kMaxBytes - 1, 'a');
+    const struct {
+        const char* name;
+        std::string keys;
+        State state;
+        std::string text;
+        std::string echo;
+    } rows[] = {
+        {"typed and entered", "Ana\r", State::Entered, "Ana", "Ana\n"},
+        {"q is a letter", "qi\n", State::Entered, "qi", "qi\n"},
+        {"backspace takes back", "Anx\177a\r", State::Entered, "Ana", "Anx\b \ba\n"},
+        {"backspace on nothing", "\x7f\b\r", State::Entered, "", "\n"},
+        {"a whole character goes", "L\xc3\xa9\x7f\r", State::Entered, "L", "L\xc3\xa9\b \b\n"},
+        {"control keys type nothing", "a\tb\x01\r", State::Entered, "ab", "ab\n"},
+        {"stray continuation dropped", "\251a\r", State::Entered, "a", "a\n"},
+        {"unfinished character taken back", "\342\202a\r", State::Entered, "a", "\342\202a\n"},
+        {"escape cancels", "Ana\x1b", State::Cancelled, "Ana", "Ana\n"},
+        {"full line keeps whole characters", nearlyFull + "\303\251b", State::Typing, nearlyFull + "b",
+         nearlyFull + "b"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TerminalLineEntry line;
+        std::ostringstream echo;
+        State state = State::Typing;
+        for (char key : row.keys) state = line.Take(key, echo);
+        EXPECT_EQ(state, row.state);
+        EXPECT_EQ(line.Text(), row.text);
+        EXPECT_EQ(echo.str(), row.echo);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "net/api/LanguagesApi.h"
 #include "resources/cache/AssetCacheSettings.h"
 #include "tools/app/AppSession.h"
+#include "tools/app/AppTerminalRun.h"
+#include "tools/player/KeySource.h"
 #include "tools/player/TranscriptView.h"
 #include "tools/server/DramaServer.h"
 #include "tools/server/WireCodec.h"
@@ -346,6 +348,44 @@ TEST_F(AppStartupTest, ASecondRunIsTheSameInstallAndResumes) {
     const Lines lines = RunUntilWaiting();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front().rfind("TEXT ", 0), 0u) << lines.front();
+}
+
+// Keys from a string, each handed over only once the app waits for the reader; the run
+// is told to stop when they are used up and the app waits again.
+class KeysWhenWaiting final : public KeySource {
+public:
+    KeysWhenWaiting(AppSession& session, std::string keys) : session_(session), keys_(std::move(keys)) {}
+
+    std::optional<char> ReadKey(double /*seconds*/) override {
+        if (!Waiting() || at_ >= keys_.size()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return std::nullopt;
+        }
+        return keys_[at_++];
+    }
+    bool StopWanted() const override { return at_ >= keys_.size() && Waiting(); }
+
+private:
+    bool Waiting() const {
+        return !session_.RequestPending() && session_.WhatWaits() != AppSession::Waiting::Nothing;
+    }
+
+    AppSession& session_;
+    std::string keys_;
+    std::size_t at_ = 0;
+};
+
+// In the terminal the name window takes the name as typed, q and a mistake put right
+// included, and the story calls the reader by it.
+TEST_F(AppStartupTest, TheTerminalTypesTheName) {
+    AppSession& session = Start();
+    KeysWhenWaiting keys(session, "1qix\x7fo\r");
+    std::ostringstream terminal;
+    EXPECT_EQ(RunAppTerminal(session, keys, terminal, [] {}), 0);
+    EXPECT_NE(terminal.str().find("[input] Name\n"), std::string::npos) << terminal.str();
+    EXPECT_NE(terminal.str().find("qix\b \bo\n"), std::string::npos) << terminal.str();
+    EXPECT_NE(out_.str().find("TEXT Mira: The lighthouse lamp has gone dark again, qio."), std::string::npos)
+        << out_.str();
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ namespace Quillane::Tools {
 // The app in the terminal, on the real clock: the story reads as in quillane-player, and a
 // window shows its text with its buttons as keys (Enter OK, Esc or x cancel, 1-9 pick; on
 // the chapter end c continue, r restart, l list; on the story end r and e restart the
-// chapter or the episode). q saves and quits. Returns the exit status.
+// chapter or the episode). An input window takes typed text, Enter ends it. q saves and
+// quits, outside an input window. Returns the exit status.
 int RunAppTerminal(AppSession& session, KeySource& keys, std::ostream& out,
                    const std::function<void()>& afterFrame);
 
