@@ -16,6 +16,9 @@ void Dropdown::SetOptions(std::vector<std::string> options) {
     Close();
     options_ = std::move(options);
     if (selected_ >= static_cast<int>(options_.size())) selected_ = -1;
+    // As the engine's drop-down: once it has options it shows one, the first unless another
+    // was chosen, so OK on a list nobody touched takes what the box shows.
+    if (selected_ < 0 && !options_.empty()) selected_ = 0;
     Show();
 }
 

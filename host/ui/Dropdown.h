@@ -18,7 +18,8 @@ class UiTemplate;
 // it when there is no room below), holding one item per option. An item's "ItemLabel"
 // shows the option and its "Check" only the chosen one; a click on an item picks it and
 // closes the list, a click anywhere else only closes it. Without a list template (a
-// drop-down made in code) a click moves to the next option instead. -1 is no choice.
+// drop-down made in code) a click moves to the next option instead. -1 is no choice: only
+// without options, or when set so.
 class Dropdown : public UiControl {
 public:
     Signal<int> onValueChanged;

@@ -157,8 +157,9 @@ TEST_F(ModalStackTest, ButtonsAndBackAnswerPerWindow) {
         {"input", "Close", true, true, "none"},   {"input", "Back", true, true, "none"},
         {"input", "Close", false, false, ""},     {"input", "Back", false, false, ""},
         {"input", "OK", false, true, "Mira"},     {"empty input", "OK", true, true, "none"},
-        {"list", "OK", true, true, "none"},       {"list", "Close", true, true, "none"},
-        {"review", "OK", true, true, "0"},        {"review", "Back", true, true, "0"},
+        {"list", "OK", true, true, "a"},          {"list", "Close", true, true, "none"},
+        {"empty list", "OK", true, true, "none"}, {"review", "OK", true, true, "0"},
+        {"review", "Back", true, true, "0"},
     };
     for (const Case& c : cases) {
         Answer answer;
@@ -174,8 +175,10 @@ TEST_F(ModalStackTest, ButtonsAndBackAnswerPerWindow) {
                                              [&](bool yes) { answer.result = yes ? "true" : "false"; });
         else if (kind == "input" || kind == "empty input")
             window = menu->ShowInput("name?", kind == "input" ? "Mira" : "", 12, c.closable, text);
-        else if (kind == "list")
-            window = menu->ShowList("pick", {"a", "b"}, text);
+        else if (kind == "list" || kind == "empty list")
+            window = menu->ShowList(
+                "pick", kind == "list" ? std::vector<std::string>{"a", "b"} : std::vector<std::string>{},
+                text);
         else if (kind == "review")
             window = menu->ShowReview([&](int stars) { answer.result = std::to_string(stars); });
         ASSERT_NE(window, nullptr) << kind;

@@ -89,12 +89,13 @@ TEST_F(DropdownTest, TapsOpenPickAndClose) {
         std::vector<int> changes;
     };
     const std::vector<Case> cases = {
-        {"a tap opens the list", {"box"}, true, -1, "", {}},
+        {"a tap opens the list", {"box"}, true, 0, "English", {}},
         {"an item picks and closes", {"box", "item 1"}, false, 1, "Deutsch", {1}},
-        {"beside the list only closes", {"box", "beside"}, false, -1, "", {}},
-        {"the box again closes", {"box", "box"}, false, -1, "", {}},
+        {"beside the list only closes", {"box", "beside"}, false, 0, "English", {}},
+        {"the box again closes", {"box", "box"}, false, 0, "English", {}},
+        {"the shown option tells nothing", {"box", "item 0"}, false, 0, "English", {}},
         {"the same item twice tells once", {"box", "item 2", "box", "item 2"}, false, 2, "Suomi", {2}},
-        {"another pick", {"box", "item 0", "box", "item 2"}, false, 2, "Suomi", {0, 2}},
+        {"another pick", {"box", "item 1", "box", "item 2"}, false, 2, "Suomi", {1, 2}},
     };
     for (const Case& c : cases) {
         changes.clear();
@@ -116,6 +117,23 @@ TEST_F(DropdownTest, TapsOpenPickAndClose) {
         canvas->Object().Destroy();
         host.RunFrames(1);
     }
+}
+
+// Filled, the box shows an option, as the engine's does; none only when set so or empty.
+TEST_F(DropdownTest, OptionsShowTheFirstUntilAnotherIsChosen) {
+    Dropdown& dropdown = Make(600);
+    EXPECT_EQ(dropdown.SelectedIndex(), 0);
+    EXPECT_EQ(Caption(dropdown), "English");
+    dropdown.SetSelectedIndex(2, false);
+    dropdown.SetOptions({"One", "Two", "Three", "Four"});
+    EXPECT_EQ(dropdown.SelectedIndex(), 2) << "a choice still in range stays";
+    dropdown.SetSelectedIndex(-1, false);
+    EXPECT_EQ(Caption(dropdown), "");
+    dropdown.SetOptions({});
+    EXPECT_EQ(dropdown.SelectedIndex(), -1);
+    dropdown.SetOptions({"Again"});
+    EXPECT_EQ(dropdown.SelectedIndex(), 0);
+    EXPECT_TRUE(changes.empty()) << "filling the box tells nothing";
 }
 
 TEST_F(DropdownTest, TheListShowsTheOptionsAndMarksThePick) {
@@ -164,7 +182,7 @@ TEST_F(DropdownTest, TheListGoesWithTheBox) {
 
 TEST_F(DropdownTest, WithoutAListATapStepsThroughTheOptions) {
     Dropdown& dropdown = Make(600, false);
-    for (int expected : {0, 1, 2, 0}) {
+    for (int expected : {1, 2, 0, 1}) {
         Tap(Centre(dropdown.Object()));
         EXPECT_EQ(dropdown.SelectedIndex(), expected);
         EXPECT_FALSE(dropdown.IsOpen());
