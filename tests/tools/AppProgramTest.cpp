@@ -1,4 +1,5 @@
 #include "host/TemporaryFolder.h"
+#include "media/PngDecoder.h"
 #include "tools/server/DramaServer.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 
 #include <sys/wait.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -57,8 +59,9 @@ protected:
         settings.core.keepRequestLog = false;
         return settings;
     }
-    // A scripted run with the transcript; killAfter: SIGKILL after that many seconds.
-    AppRun Play(const std::string& script, double killAfter = 0) {
+    // A scripted run with the transcript; killAfter: SIGKILL after that many seconds;
+    // options: more of the program's options, quoted as the shell needs.
+    AppRun Play(const std::string& script, double killAfter = 0, const std::string& options = {}) {
         const fs::path scriptPath = folder_.Path() / "script.txt";
         std::ofstream(scriptPath) << script;
         const fs::path out = folder_.Path() / "out.txt";
@@ -67,7 +70,8 @@ protected:
         if (killAfter > 0) command << "timeout -s KILL " << killAfter << " ";
         command << APP_PROGRAM << " --config '" << (folder_.Path() / "app.json").string() << "' --data-dir '"
                 << (folder_.Path() / "app").string() << "' --script '" << scriptPath.string()
-                << "' --transcript >'" << out.string() << "' 2>'" << err.string() << "' </dev/null";
+                << "' --transcript " << options << " >'" << out.string() << "' 2>'" << err.string()
+                << "' </dev/null";
         const int status = std::system(command.str().c_str());
         const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         // timeout's own status for a command it killed.
@@ -134,6 +138,32 @@ TEST_F(AppProgramTest, AKilledAppStartsCleanlyAndResumes) {
         EXPECT_EQ(next.out.find("WINDOW message"), std::string::npos) << next.out;
         EXPECT_FALSE(next.out.empty()) << next.err;
     }
+}
+
+// With pixels the menu's windows are drawn over the story screen: on a half-size screen
+// the name window's light panel, canvas (60, 430) to (660, 850) from the top, and its
+// blue OK button, (250, 750) to (470, 822).
+TEST_F(AppProgramTest, AScreenshotShowsTheNameWindow) {
+    const fs::path shot = folder_.Path() / "name.png";
+    const AppRun run = Play("pick 1\n", 0, "--size 360x640 --screenshot '" + shot.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_NE(run.out.find("WINDOW input Name"), std::string::npos) << run.out;
+    const std::string bytes = ReadText(shot);
+    const auto screen = Player::PngDecoder::Decode(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), {});
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->width, 360);
+    // The RGB at canvas (x, y) from the top; the picture's rows go bottom up.
+    auto at = [&](int x, int y) {
+        const std::size_t row = static_cast<std::size_t>(screen->height - 1 - y / 2);
+        const std::size_t i =
+            (row * static_cast<std::size_t>(screen->width) + static_cast<std::size_t>(x / 2)) * 4;
+        return std::array<int, 3>{screen->pixels.at(i), screen->pixels.at(i + 1), screen->pixels.at(i + 2)};
+    };
+    for (int channel : at(360, 470)) EXPECT_GT(channel, 200) << "the panel";
+    const auto ok = at(300, 786);
+    EXPECT_GT(ok[2], ok[0] + 60) << "the OK button is blue";
+    for (int channel : at(360, 1000)) EXPECT_LT(channel, 40) << "the dark screen below the window";
 }
 
 }  // namespace

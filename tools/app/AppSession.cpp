@@ -8,6 +8,7 @@
 #include "host/graphics/Graphics.h"
 #include "host/graphics/NullDevice.h"
 #include "host/graphics/SdlInputSource.h"
+#include "host/ui/Canvas.h"
 #include "host/ui/UiInputRouter.h"
 #include "host/ui/UiRect.h"
 #include "net/connection/HttpRequestTransport.h"
@@ -32,6 +33,9 @@ namespace {
 
 using namespace Player::DramaApp;
 using Player::UI::UiTemplates;
+
+// Between the story screen's canvas (10) and the loading layer's (100).
+constexpr float kMenuCanvasDepth = 50;
 
 Player::DramaApp::DramaClient::Settings ClientSettings(const AppConfiguration& configuration) {
     DramaClient::Settings settings;
@@ -108,15 +112,20 @@ AppSession::~AppSession() {
 }
 
 void AppSession::BuildLayers() {
-    Host::GameObject& under = host_.CreateObject("MenuUnderModal");
-    under.AddComponent<Host::UiRect>();
+    // The menu's two stacks draw on a canvas of their own, over the story screen and under
+    // the loading layer; without it their windows lay out but never show or take a click.
+    Host::GameObject& menuRoot = host_.CreateObject("Menu");
+    menuRoot.AddComponent<Host::UiRect>();
+    menuRoot.AddComponent<Host::Canvas>().SetDepth(kMenuCanvasDepth);
+    Host::GameObject& under = host_.CreateObject("MenuUnderModal", &menuRoot);
+    under.AddComponent<Host::UiRect>().Stretch();
     auto& underModal = under.AddComponent<Player::UI::MenuUnderModalUI>();
     underModal._messageTemplate = UiTemplates::Get("ModalMessage");
     underModal._chapterEnd = UiTemplates::Get("ModalChapterEnd");
     underModal._gameEnd = UiTemplates::Get("ModalGameEnd");
 
-    Host::GameObject& menu = host_.CreateObject("MenuModal");
-    menu.AddComponent<Host::UiRect>();
+    Host::GameObject& menu = host_.CreateObject("MenuModal", &menuRoot);
+    menu.AddComponent<Host::UiRect>().Stretch();
     auto& menuModal = menu.AddComponent<Player::UI::MenuModalUI>();
     menuModal._messageTemplate = UiTemplates::Get("ModalMessage");
     menuModal._confirm = UiTemplates::Get("ModalConfirm");
