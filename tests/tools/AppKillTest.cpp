@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -144,6 +145,7 @@ struct AppRun {
     int status;  // -1 when killed
     std::vector<std::string> lines;
     std::string err;
+    bool endedBeforeTheKill = false;
 };
 
 class AppKillTest : public ::testing::Test {
@@ -185,15 +187,17 @@ protected:
                      install.string(), "--script", scriptPath.string(), "--transcript"},
                     actions);
         ::posix_spawn_file_actions_destroy(&actions);
+        bool endedBeforeTheKill = false;
         if (kill) {
             // The transcript is flushed line by line, so its file shows how far the run got.
             while (!app.Ended() && Lines(ReadText(out)).size() < kill->lines)
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             std::this_thread::sleep_for(std::chrono::duration<double>(kill->delay));
+            endedBeforeTheKill = app.Ended();
             app.Signal(SIGKILL);
         }
         const int status = app.Wait();
-        return {status, Lines(ReadText(out)), ReadText(err)};
+        return {status, Lines(ReadText(out)), ReadText(err), endedBeforeTheKill};
     }
 
     Host::TemporaryFolder folder_;
@@ -257,6 +261,10 @@ TEST_F(AppKillTest, AKilledRunNeverLosesOrBreaksTheSave) {
                      std::to_string(kill.delay) + " s after line " + std::to_string(kill.lines));
         const fs::path install = folder_.Path() / ("app-" + std::to_string(run));
         const AppRun killed = Play(install, kReading, kill);
+        // A run the kill came too late for ended as a whole run does.
+        if (killed.endedBeforeTheKill) {
+            EXPECT_EQ(killed.status, 0) << killed.err;
+        }
         const std::string uuid = fs::exists(install / "preferences.json") ? UuidOf(install) : std::string();
 
         const AppRun next = Play(install, "");
@@ -267,12 +275,23 @@ TEST_F(AppKillTest, AKilledRunNeverLosesOrBreaksTheSave) {
         // No error window: the start went through.
         for (const auto& line : next.lines) EXPECT_NE(line.rfind("WINDOW message", 0), 0u) << line;
         // The story goes on from a line the killed run had shown, or from its beginning when the
-        // killed run had not got that far.
+        // killed run had not got that far, or from the story line that came next: the reader's
+        // action towards it (a choice saves at once) was taken, its line not yet shown.
         if (const auto resumed = FirstStoryLine(next.lines)) {
             std::set<std::string> reached(killed.lines.begin(), killed.lines.end());
             reached.insert(*firstLine);
-            EXPECT_TRUE(reached.count(*resumed)) << *resumed << "\nkilled run:\n"
-                                                 << ::testing::PrintToString(killed.lines);
+            const bool prefix = killed.lines.size() <= whole.lines.size() &&
+                                std::equal(killed.lines.begin(), killed.lines.end(), whole.lines.begin());
+            if (prefix) {
+                const std::vector<std::string> rest(
+                    whole.lines.begin() + static_cast<std::ptrdiff_t>(killed.lines.size()),
+                    whole.lines.end());
+                if (const auto coming = FirstStoryLine(rest)) reached.insert(*coming);
+            }
+            EXPECT_TRUE(reached.count(*resumed))
+                << *resumed << "\nkilled run (status " << killed.status << "):\n"
+                << ::testing::PrintToString(killed.lines) << "\n"
+                << killed.err;
         }
         // The same install: the uuid the killed run kept stays.
         if (!uuid.empty()) {

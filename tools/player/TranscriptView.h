@@ -25,6 +25,8 @@ public:
     void Frame(const PlayerGameUi& ui, const Player::CountQte* game) override;
 
 private:
+    void EndLine();
+
     std::ostream& out_;
     std::ostream& notices_;
 };
