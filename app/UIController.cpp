@@ -25,9 +25,13 @@ std::string Text(const char* key) {
 }  // namespace
 
 UIController::UIController() {
-    onNameChanged = [](const std::optional<std::string>&) { Host::Log::Error("Not implemented"); };
-    onSettingsChanged = [](LocalUserSettings&) { Host::Log::Error("Not implemented"); };
-    onRestart = [] { Host::Log::Error("Not implemented"); };
+    // The shell hands in its own handlers when it sets the screen up (the chapter play flow
+    // the name and the reset, the start-up the settings); a call that comes before reaches
+    // no one, and the log says so in the words the system has for it.
+    const auto noHandlerYet = [] { Host::Log::Error("Not implemented"); };
+    onNameChanged = [noHandlerYet](const std::optional<std::string>&) { noHandlerYet(); };
+    onSettingsChanged = [noHandlerYet](LocalUserSettings&) { noHandlerYet(); };
+    onRestart = noHandlerYet;
 }
 
 std::int64_t UIController::Now() const {
@@ -106,6 +110,8 @@ void UIController::ShowEpisodeBonus(std::int32_t tickets, std::int32_t rubies, A
 
 void UIController::ShowBonus(const char* what, std::int32_t tickets, std::int32_t rubies, bool login,
                              Action then) {
+    // A ticket bonus has no window of its own: the tickets reach the balance with the status
+    // the server sends, and the log names the missing window in the system's words.
     if (tickets > 0) Host::Log::Error(std::string(what) + ": tickets bonus not implemented");
     if (rubies > 0 && _modal) {
         UI::ModalPrize* window =

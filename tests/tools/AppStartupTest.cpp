@@ -316,7 +316,7 @@ TEST_F(AppStartupTest, AChapterDownloadThatEndsShortIsRetriedUntilComplete) {
 
 // With every file of the chapter kept from the first run, the second goes straight on: no
 // window, no file fetched.
-TEST_F(AppStartupTest, NothingToDownloadGoesStraightOn) {
+TEST_F(AppStartupTest, WithEveryFileKeptTheSecondStartFetchesNone) {
     Start();
     RunUntilWaiting();
     Answer("pick 1");
