@@ -10,8 +10,21 @@
 #include "ui/ModalPrize.h"
 #include "ui/ModalReview.h"
 #include "ui/TextUtil.h"
+#include "ui/UiTemplates.h"
 
 namespace Quillane::Player::UI {
+
+void MenuModalUI::UseStockTemplates() {
+    _messageTemplate = UiTemplates::Get("ModalMessage");
+    _confirm = UiTemplates::Get("ModalConfirm");
+    _input = UiTemplates::Get("ModalInput");
+    _list = UiTemplates::Get("ModalList");
+    _review = UiTemplates::Get("ModalReview");
+    _prizeRuby = UiTemplates::Get("ModalPrize");
+    _notEnoughRuby = UiTemplates::Get("ModalNotEnoughRuby");
+    _notEnoughTicket = UiTemplates::Get("ModalNotEnoughTicket");
+    _ad = UiTemplates::Get("ModalAd");
+}
 
 std::string MenuModalUI::BonusMessage(int amount, const char* singularKey, const char* pluralKey) {
     if (amount == 1) return LocalizedString::Translate(singularKey);

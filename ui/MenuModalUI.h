@@ -28,6 +28,9 @@ public:
     std::shared_ptr<const Host::UiTemplate> _list, _input, _prizeRuby, _notEnoughRuby, _notEnoughTicket,
         _review, _confirm, _ad;
 
+    // Every window's template of ui/templates, the message's too: the menu as the app has it.
+    void UseStockTemplates();
+
     ModalPrize* ShowLoginBonus(int amount, std::function<void()> onOK);
     ModalPrize* ShowChapterBonus(int amount, std::function<void()> onOK);
     ModalNotEnoughRuby* ShowNotEnoughRuby(const std::optional<std::string>& message,

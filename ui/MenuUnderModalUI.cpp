@@ -2,8 +2,15 @@
 
 #include "ui/ModalChapterEnd.h"
 #include "ui/ModalGameEnd.h"
+#include "ui/UiTemplates.h"
 
 namespace Quillane::Player::UI {
+
+void MenuUnderModalUI::UseStockTemplates() {
+    _messageTemplate = UiTemplates::Get("ModalMessage");
+    _chapterEnd = UiTemplates::Get("ModalChapterEnd");
+    _gameEnd = UiTemplates::Get("ModalGameEnd");
+}
 
 ModalChapterEnd* MenuUnderModalUI::ShowChapterEnd(bool freeRestart, std::function<void()> onRestart,
                                                   std::function<void()> onContinue,

@@ -12,6 +12,9 @@ class MenuUnderModalUI : public ModalUI {
 public:
     std::shared_ptr<const Host::UiTemplate> _chapterEnd, _gameEnd;
 
+    // The message's and both end windows' templates of ui/templates.
+    void UseStockTemplates();
+
     ModalChapterEnd* ShowChapterEnd(bool freeRestart, std::function<void()> onRestart,
                                     std::function<void()> onContinue, std::function<void()> onDramaList);
     ModalGameEnd* ShowGameEnd(std::function<void()> onRestartChapter, std::function<void()> onRestartEpisode,

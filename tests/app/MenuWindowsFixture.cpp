@@ -11,7 +11,6 @@
 #include "ui/ModalNotEnoughTicket.h"
 #include "ui/ModalPrize.h"
 #include "ui/ModalReview.h"
-#include "ui/UiTemplates.h"
 
 namespace Quillane::Player::DramaApp::Testing {
 
@@ -19,22 +18,12 @@ MenuWindowsFixture::MenuWindowsFixture() {
     Host::GameObject& menuObject = host.CreateObject("MenuModal");
     menuObject.AddComponent<Host::UiRect>();
     modal = &menuObject.AddComponent<UI::MenuModalUI>();
-    modal->_messageTemplate = UI::UiTemplates::Get("ModalMessage");
-    modal->_confirm = UI::UiTemplates::Get("ModalConfirm");
-    modal->_input = UI::UiTemplates::Get("ModalInput");
-    modal->_list = UI::UiTemplates::Get("ModalList");
-    modal->_review = UI::UiTemplates::Get("ModalReview");
-    modal->_prizeRuby = UI::UiTemplates::Get("ModalPrize");
-    modal->_notEnoughRuby = UI::UiTemplates::Get("ModalNotEnoughRuby");
-    modal->_notEnoughTicket = UI::UiTemplates::Get("ModalNotEnoughTicket");
-    modal->_ad = UI::UiTemplates::Get("ModalAd");
+    modal->UseStockTemplates();
 
     Host::GameObject& underObject = host.CreateObject("MenuUnderModal");
     underObject.AddComponent<Host::UiRect>();
     underModal = &underObject.AddComponent<UI::MenuUnderModalUI>();
-    underModal->_messageTemplate = UI::UiTemplates::Get("ModalMessage");
-    underModal->_chapterEnd = UI::UiTemplates::Get("ModalChapterEnd");
-    underModal->_gameEnd = UI::UiTemplates::Get("ModalGameEnd");
+    underModal->UseStockTemplates();
 }
 
 UI::ModalWindow* MenuWindowsFixture::Top(UI::ModalUI& stack) {

@@ -9,7 +9,6 @@
 #include "ui/LocalizedString.h"
 #include "ui/MenuModalUI.h"
 #include "ui/MenuUnderModalUI.h"
-#include "ui/UiTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -106,21 +105,14 @@ TEST(AppScriptTest, StoryActionsAndWindowAnswers) {
 class AppWindowsTest : public ::testing::Test {
 protected:
     AppWindowsTest() {
-        using Player::UI::UiTemplates;
         Host::GameObject& menuObject = host.CreateObject("menu");
         menuObject.AddComponent<Host::UiRect>();
         menu = &menuObject.AddComponent<Player::UI::MenuModalUI>();
-        menu->_messageTemplate = UiTemplates::Get("ModalMessage");
-        menu->_confirm = UiTemplates::Get("ModalConfirm");
-        menu->_input = UiTemplates::Get("ModalInput");
-        menu->_list = UiTemplates::Get("ModalList");
-        menu->_prizeRuby = UiTemplates::Get("ModalPrize");
-        menu->_notEnoughTicket = UiTemplates::Get("ModalNotEnoughTicket");
+        menu->UseStockTemplates();
         Host::GameObject& underObject = host.CreateObject("under");
         underObject.AddComponent<Host::UiRect>();
         under = &underObject.AddComponent<Player::UI::MenuUnderModalUI>();
-        under->_chapterEnd = UiTemplates::Get("ModalChapterEnd");
-        under->_gameEnd = UiTemplates::Get("ModalGameEnd");
+        under->UseStockTemplates();
         windows.SetStacks({under, menu});
         Player::UI::LocalizedString::SetLanguageTable({{"CHAPTER_END_MESSAGE", "Chapter done."}});
     }

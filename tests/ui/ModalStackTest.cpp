@@ -43,15 +43,7 @@ protected:
         Host::GameObject& object = host.CreateObject("stack");
         object.AddComponent<Host::UiRect>();
         menu = &object.AddComponent<MenuModalUI>();
-        menu->_messageTemplate = UiTemplates::Get("ModalMessage");
-        menu->_confirm = UiTemplates::Get("ModalConfirm");
-        menu->_input = UiTemplates::Get("ModalInput");
-        menu->_list = UiTemplates::Get("ModalList");
-        menu->_review = UiTemplates::Get("ModalReview");
-        menu->_prizeRuby = UiTemplates::Get("ModalPrize");
-        menu->_notEnoughRuby = UiTemplates::Get("ModalNotEnoughRuby");
-        menu->_notEnoughTicket = UiTemplates::Get("ModalNotEnoughTicket");
-        menu->_ad = UiTemplates::Get("ModalAd");
+        menu->UseStockTemplates();
     }
 
     FakeWindow* Fake(const std::string& name) {

@@ -174,19 +174,11 @@ TEST_F(UiPixelTest, EveryWindowTemplateDrawsItsButtonAndText) {
     Host::GameObject& stack = host.CreateObject("Modal", &root);
     stack.AddComponent<Host::UiRect>().Stretch();
     MenuModalUI& menu = stack.AddComponent<MenuModalUI>();
-    menu._messageTemplate = UiTemplates::Get("ModalMessage");
-    menu._confirm = UiTemplates::Get("ModalConfirm");
-    menu._input = UiTemplates::Get("ModalInput");
-    menu._list = UiTemplates::Get("ModalList");
-    menu._review = UiTemplates::Get("ModalReview");
-    menu._prizeRuby = UiTemplates::Get("ModalPrize");
-    menu._notEnoughRuby = UiTemplates::Get("ModalNotEnoughRuby");
-    menu._notEnoughTicket = UiTemplates::Get("ModalNotEnoughTicket");
+    menu.UseStockTemplates();
     Host::GameObject& underObject = host.CreateObject("Under", &root);
     underObject.AddComponent<Host::UiRect>().Stretch();
     MenuUnderModalUI& under = underObject.AddComponent<MenuUnderModalUI>();
-    under._chapterEnd = UiTemplates::Get("ModalChapterEnd");
-    under._gameEnd = UiTemplates::Get("ModalGameEnd");
+    under.UseStockTemplates();
 
     struct Case {
         const char* name;

@@ -1,19 +1,8 @@
 #include "tools/app/AppOptions.h"
 
-#include <charconv>
+#include "tools/player/OptionNumbers.h"
 
 namespace Quillane::Tools {
-namespace {
-
-std::optional<std::int32_t> Count(const std::string& text, std::int32_t least, std::int32_t most) {
-    std::int32_t value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < least || value > most)
-        return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 const char* AppOptions::Usage() {
     return "usage: quillane-app --config FILE [--data-dir DIR] [--script FILE --transcript] [--link URL] "
@@ -98,22 +87,17 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         } else if (arg == "--screenshot") {
             options.screenshot = value;
         } else if (arg == "--frame-every") {
-            const auto every = Count(value, 1, 1 << 20);
+            const auto every = WholeNumber(value, 1, 1 << 20);
             if (!every) {
                 error = "--frame-every needs a whole number of 1 or more, not '" + value + "'";
                 return std::nullopt;
             }
             options.frameEvery = *every;
         } else {
-            const std::size_t x = value.find('x');
-            const auto w = x == std::string::npos ? std::nullopt : Count(value.substr(0, x), 1, 4096);
-            const auto h = x == std::string::npos ? std::nullopt : Count(value.substr(x + 1), 1, 4096);
-            if (!w || !h) {
+            if (!ParseScreenSize(value, options.width, options.height)) {
                 error = "--size needs WIDTHxHEIGHT in pixels, each 1 to 4096, not '" + value + "'";
                 return std::nullopt;
             }
-            options.width = *w;
-            options.height = *h;
         }
     }
     if (!haveConfig) {

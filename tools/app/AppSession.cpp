@@ -24,7 +24,6 @@
 #include "ui/LoadingUI.h"
 #include "ui/MenuModalUI.h"
 #include "ui/MenuUnderModalUI.h"
-#include "ui/UiTemplates.h"
 
 #include <utility>
 
@@ -32,7 +31,6 @@ namespace Quillane::Tools {
 namespace {
 
 using namespace Player::DramaApp;
-using Player::UI::UiTemplates;
 
 // Between the story screen's canvas (10) and the loading layer's (100).
 constexpr float kMenuCanvasDepth = 50;
@@ -120,22 +118,12 @@ void AppSession::BuildLayers() {
     Host::GameObject& under = host_.CreateObject("MenuUnderModal", &menuRoot);
     under.AddComponent<Host::UiRect>().Stretch();
     auto& underModal = under.AddComponent<Player::UI::MenuUnderModalUI>();
-    underModal._messageTemplate = UiTemplates::Get("ModalMessage");
-    underModal._chapterEnd = UiTemplates::Get("ModalChapterEnd");
-    underModal._gameEnd = UiTemplates::Get("ModalGameEnd");
+    underModal.UseStockTemplates();
 
     Host::GameObject& menu = host_.CreateObject("MenuModal", &menuRoot);
     menu.AddComponent<Host::UiRect>().Stretch();
     auto& menuModal = menu.AddComponent<Player::UI::MenuModalUI>();
-    menuModal._messageTemplate = UiTemplates::Get("ModalMessage");
-    menuModal._confirm = UiTemplates::Get("ModalConfirm");
-    menuModal._input = UiTemplates::Get("ModalInput");
-    menuModal._list = UiTemplates::Get("ModalList");
-    menuModal._review = UiTemplates::Get("ModalReview");
-    menuModal._prizeRuby = UiTemplates::Get("ModalPrize");
-    menuModal._notEnoughRuby = UiTemplates::Get("ModalNotEnoughRuby");
-    menuModal._notEnoughTicket = UiTemplates::Get("ModalNotEnoughTicket");
-    menuModal._ad = UiTemplates::Get("ModalAd");
+    menuModal.UseStockTemplates();
     controller_->_modal = &menuModal;
     controller_->_underModal = &underModal;
 

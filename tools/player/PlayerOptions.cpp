@@ -1,32 +1,8 @@
 #include "tools/player/PlayerOptions.h"
 
-#include <charconv>
+#include "tools/player/OptionNumbers.h"
 
 namespace Quillane::Tools {
-namespace {
-
-std::optional<std::int32_t> Count(const std::string& text, std::int32_t least) {
-    std::int32_t value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < least)
-        return std::nullopt;
-    return value;
-}
-
-// "WxH", each side 1..4096 pixels.
-bool ParseSize(const std::string& text, std::int32_t& width, std::int32_t& height) {
-    const std::size_t x = text.find('x');
-    if (x == std::string::npos) return false;
-    const auto w = Count(text.substr(0, x), 1);
-    const auto h = Count(text.substr(x + 1), 1);
-    constexpr std::int32_t kLargest = 4096;
-    if (!w || !h || *w > kLargest || *h > kLargest) return false;
-    width = *w;
-    height = *h;
-    return true;
-}
-
-}  // namespace
 
 const char* PlayerOptions::Usage() {
     return "usage: quillane-player STORY [--episode N] [--chapter N] [--restart] [--data-dir DIR] [--script "
@@ -102,13 +78,13 @@ std::optional<PlayerOptions> PlayerOptions::Parse(const std::vector<std::string>
             }
             const std::string& value = args[++i];
             if (arg == "--size") {
-                if (!ParseSize(value, options.width, options.height)) {
+                if (!ParseScreenSize(value, options.width, options.height)) {
                     error = "--size needs WIDTHxHEIGHT in pixels, each 1 to 4096, not '" + value + "'";
                     return std::nullopt;
                 }
             } else if (arg == "--episode" || arg == "--chapter" || arg == "--rubies" ||
                        arg == "--frame-every") {
-                const auto number = Count(value, arg == "--rubies" ? 0 : 1);
+                const auto number = WholeNumber(value, arg == "--rubies" ? 0 : 1);
                 if (!number) {
                     error = arg + " needs a whole number" +
                             (arg == "--rubies" ? " of 0 or more" : " of 1 or more") + ", not '" + value + "'";

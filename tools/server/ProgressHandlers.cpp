@@ -46,6 +46,14 @@ Balance ProgressHandlers::BalanceOf(const std::string& user) {
     return store_.BalanceOf(user, {start.point, start.ticket, start.ruby, 0});
 }
 
+bool ProgressHandlers::SpendTicket(const std::string& user) {
+    Balance balance = BalanceOf(user);
+    if (!Covers(balance.ticket, 1)) return false;
+    balance.ticket -= 1;
+    store_.SetBalance(user, balance);
+    return true;
+}
+
 const DramaFolder& ProgressHandlers::Drama(const std::optional<std::string>& dramaId) const {
     const DramaFolder* drama = library_.ById(Number(dramaId, "drama_id"));
     if (!drama) throw BadRequest("no such drama");
@@ -101,10 +109,7 @@ void ProgressHandlers::Install() {
         const std::int32_t chapter = Number(request.chapterId, "chapter_id");
         if (!HasChapter(drama, episode, chapter)) return ApiAnswer::Refuse(kRefused);
         if (IsFirstChapter(drama, episode, chapter)) return ApiAnswer::Nothing();
-        Balance balance = BalanceOf(call.user);
-        if (!Covers(balance.ticket, 1)) return ApiAnswer::Refuse(kRefused);
-        balance.ticket -= 1;
-        store_.SetBalance(call.user, balance);
+        if (!SpendTicket(call.user)) return ApiAnswer::Refuse(kRefused);
         store_.ClearBonuses(call.user, drama.Description().dramaId);
         return ApiAnswer::Nothing();
     });
@@ -115,12 +120,8 @@ void ProgressHandlers::Install() {
         const std::int32_t episode = Number(request.episodeId, "episode_id");
         const std::int32_t chapter = Number(request.chapterId, "chapter_id");
         if (!HasChapter(drama, episode, chapter)) return ApiAnswer::Refuse(kRefused);
-        if (!IsFirstChapter(drama, episode, chapter)) {
-            Balance balance = BalanceOf(call.user);
-            if (!Covers(balance.ticket, 1)) return ApiAnswer::Refuse(kRefused);
-            balance.ticket -= 1;
-            store_.SetBalance(call.user, balance);
-        }
+        if (!IsFirstChapter(drama, episode, chapter) && !SpendTicket(call.user))
+            return ApiAnswer::Refuse(kRefused);
         store_.ClearBonuses(call.user, drama.Description().dramaId);
         return ApiAnswer::Nothing();
     });

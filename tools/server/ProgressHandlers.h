@@ -23,6 +23,8 @@ public:
 
 private:
     Balance BalanceOf(const std::string& user);
+    // Takes one ticket of the reader's; false, taking none, when the balance has none.
+    bool SpendTicket(const std::string& user);
     const DramaFolder& Drama(const std::optional<std::string>& dramaId) const;
     // A chapter of the drama by its episode's server id and its 1-based position.
     static bool HasChapter(const DramaFolder& drama, std::int32_t episodeId, std::int32_t chapter);
