@@ -19,6 +19,7 @@
 
 #include "media/DecodedPicture.h"
 #include "media/PngDecoder.h"
+#include "tests/support/FileText.h"
 #include "tests/support/SoundFixtures.h"
 #include "tests/support/TempDir.h"
 
@@ -26,13 +27,6 @@ namespace Quillane::Testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct ProgramRun {
     int status;
@@ -59,7 +53,7 @@ protected:
                                     "' " + options + " >'" + out.string() + "' 2>'" + err.string() +
                                     "' </dev/null";
         const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(out), ReadText(err)};
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFileText(out), ReadFileText(err)};
     }
     // The player with these arguments (quoted as needed) and environment assignments.
     ProgramRun Run(const std::string& arguments, const std::string& environment = "") {
@@ -68,7 +62,7 @@ protected:
         const std::string command = "env " + environment + " " + PLAYER_PROGRAM + " " + arguments + " >'" +
                                     out.string() + "' 2>'" + err.string() + "' </dev/null";
         const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(out), ReadText(err)};
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFileText(out), ReadFileText(err)};
     }
     static fs::path TestFile(const char* name) { return fs::path(APP_TEST_FILES) / name; }
 
@@ -92,7 +86,7 @@ TEST_F(PlayerProgramTest, ScriptedRunsGiveTheExpectedTranscripts) {
         fs::remove_all(dir.Path() / "data");
         const ProgramRun run = PlayWith(DEMO_STORY_DIR, TestFile(c.script), c.options);
         EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(run.out, ReadText(TestFile(c.transcript)));
+        EXPECT_EQ(run.out, ReadFileText(TestFile(c.transcript)));
         EXPECT_EQ(run.err, c.notice);
     }
 }
@@ -213,7 +207,8 @@ TEST_F(PlayerProgramTest, AWindowNeedsADisplay) {
                                 "' >/dev/null 2>'" + err.string() + "' </dev/null";
     const int status = std::system(command.c_str());
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
-    EXPECT_EQ(ReadText(err).rfind("quillane-player: --window needs a display", 0), 0u) << ReadText(err);
+    EXPECT_EQ(ReadFileText(err).rfind("quillane-player: --window needs a display", 0), 0u)
+        << ReadFileText(err);
 }
 
 // A display named but not there, or a driver that draws nowhere: one line, not a window
@@ -239,7 +234,7 @@ TEST_F(PlayerProgramTest, PlayingWithoutAScriptNeedsATerminal) {
     const int status = std::system(command.c_str());
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
     EXPECT_EQ(
-        ReadText(err),
+        ReadFileText(err),
         "quillane-player: the interactive player needs a terminal; use --script FILE to play without one\n");
     EXPECT_FALSE(fs::exists(dir.Path() / "data"));
 }
@@ -252,7 +247,7 @@ TEST_F(PlayerProgramTest, SoundCanBeCapturedToAWavFile) {
     const ProgramRun run =
         PlayWith(DEMO_STORY_DIR, TestFile("demo.script"), "--audio-out '" + wav.string() + "'");
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::string bytes = ReadText(wav);
+    const std::string bytes = ReadFileText(wav);
     ASSERT_GE(bytes.size(), 44u);
     EXPECT_EQ(bytes.substr(0, 4), "RIFF");
     EXPECT_EQ(bytes.substr(8, 4), "WAVE");
@@ -273,7 +268,7 @@ TEST_F(PlayerProgramTest, SoundCanBeCapturedToAWavFile) {
 }
 
 std::optional<Player::DecodedPicture> ReadPng(const fs::path& path) {
-    const std::string bytes = ReadText(path);
+    const std::string bytes = ReadFileText(path);
     return Player::PngDecoder::Decode(
         std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), {});
 }
@@ -421,7 +416,7 @@ TEST_F(PlayerProgramTest, AStoryInAZipArchivePlays) {
                                  "waves.ogg", "harbour-theme.ogg", "mira-call.ogg", "beacon.mp4"};
     contents.reserve(std::size(names));
     for (const char* name : names) {
-        contents.push_back(ReadText(fs::path(DEMO_STORY_DIR) / name));
+        contents.push_back(ReadFileText(fs::path(DEMO_STORY_DIR) / name));
         zip_source_t* source = zip_source_buffer(archive, contents.back().data(), contents.back().size(), 0);
         ASSERT_NE(source, nullptr);
         ASSERT_GE(zip_file_add(archive, name, source, ZIP_FL_ENC_UTF_8), 0);
@@ -430,7 +425,7 @@ TEST_F(PlayerProgramTest, AStoryInAZipArchivePlays) {
 
     const ProgramRun run = PlayWith(archivePath.string(), TestFile("demo.script"));
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, ReadText(TestFile("demo.transcript")));
+    EXPECT_EQ(run.out, ReadFileText(TestFile("demo.transcript")));
 }
 
 TEST_F(PlayerProgramTest, HelpAndVersionGoToStdout) {

@@ -4,6 +4,7 @@
 #include "host/Files.h"
 #include "host/TemporaryFolder.h"
 #include "resources/userdata/UserDataStore.h"
+#include "tests/support/FileText.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -35,14 +36,9 @@ extern char** environ;
 namespace Quillane::Tools {
 namespace {
 
-namespace fs = std::filesystem;
+using Testing::ReadFileText;
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+namespace fs = std::filesystem;
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -190,14 +186,14 @@ protected:
         bool endedBeforeTheKill = false;
         if (kill) {
             // The transcript is flushed line by line, so its file shows how far the run got.
-            while (!app.Ended() && Lines(ReadText(out)).size() < kill->lines)
+            while (!app.Ended() && Lines(ReadFileText(out)).size() < kill->lines)
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             std::this_thread::sleep_for(std::chrono::duration<double>(kill->delay));
             endedBeforeTheKill = app.Ended();
             app.Signal(SIGKILL);
         }
         const int status = app.Wait();
-        return {status, Lines(ReadText(out)), ReadText(err), endedBeforeTheKill};
+        return {status, Lines(ReadFileText(out)), ReadFileText(err), endedBeforeTheKill};
     }
 
     Host::TemporaryFolder folder_;
@@ -218,7 +214,7 @@ void ExpectSoundFiles(const fs::path& install) {
         const std::string name = it->path().filename().string();
         EXPECT_FALSE(Host::Files::IsTemporaryName(name)) << it->path();
         if (it->path().extension() == ".json") {
-            EXPECT_FALSE(nlohmann::json::parse(ReadText(it->path()), nullptr, false).is_discarded())
+            EXPECT_FALSE(nlohmann::json::parse(ReadFileText(it->path()), nullptr, false).is_discarded())
                 << it->path();
         }
     }
@@ -233,7 +229,8 @@ void ExpectSoundFiles(const fs::path& install) {
 }
 
 std::string UuidOf(const fs::path& install) {
-    const auto preferences = nlohmann::json::parse(ReadText(install / "preferences.json"), nullptr, false);
+    const auto preferences =
+        nlohmann::json::parse(ReadFileText(install / "preferences.json"), nullptr, false);
     if (!preferences.is_object() || !preferences.contains("uuid")) return {};
     return preferences["uuid"].is_string() ? preferences["uuid"].get<std::string>() : std::string();
 }

@@ -1,5 +1,6 @@
 #include "host/TemporaryFolder.h"
 #include "media/PngDecoder.h"
+#include "tests/support/FileText.h"
 #include "tools/server/DramaServer.h"
 
 #include <gtest/gtest.h>
@@ -19,14 +20,9 @@
 namespace Quillane::Tools {
 namespace {
 
-namespace fs = std::filesystem;
+using Testing::ReadFileText;
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+namespace fs = std::filesystem;
 
 Host::TemporaryFolder MakeFolder(const char* prefix) {
     std::string error;
@@ -75,11 +71,12 @@ protected:
         const int status = std::system(command.str().c_str());
         const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         // timeout's own status for a command it killed.
-        return {code == 137 ? -1 : code, ReadText(out), ReadText(err)};
+        return {code == 137 ? -1 : code, ReadFileText(out), ReadFileText(err)};
     }
     // The install's account on the server: the uuid in the app's preferences.
     std::string User() const {
-        const auto preferences = nlohmann::json::parse(ReadText(folder_.Path() / "app" / "preferences.json"));
+        const auto preferences =
+            nlohmann::json::parse(ReadFileText(folder_.Path() / "app" / "preferences.json"));
         return preferences.at("uuid").get<std::string>();
     }
 
@@ -148,7 +145,7 @@ TEST_F(AppProgramTest, AScreenshotShowsTheNameWindow) {
     const AppRun run = Play("pick 1\n", 0, "--size 360x640 --screenshot '" + shot.string() + "'");
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_NE(run.out.find("WINDOW input Name"), std::string::npos) << run.out;
-    const std::string bytes = ReadText(shot);
+    const std::string bytes = ReadFileText(shot);
     const auto screen = Player::PngDecoder::Decode(
         std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), {});
     ASSERT_TRUE(screen);

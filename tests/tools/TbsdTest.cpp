@@ -9,12 +9,15 @@
 
 #include "resources/binary/BinarySerializer.h"
 #include "resources/binary/RecordDeclaration.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempDir.h"
 #include "tools/tbsd/JsonValue.h"
 #include "tools/tbsd/Tbsd.h"
 
 namespace Quillane::Tools {
 namespace {
+
+using Testing::ReadFileText;
 
 using namespace Player;
 using Json = nlohmann::ordered_json;
@@ -62,13 +65,6 @@ std::vector<std::uint8_t> ReadBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 struct ProgramRun {
     int status;
     std::string out;
@@ -81,7 +77,7 @@ ProgramRun RunProgram(const Testing::TempDir& dir, const std::string& args) {
     const std::string command =
         std::string(TBSD_PROGRAM) + " " + args + " >" + out.string() + " 2>" + err.string();
     const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(out), ReadText(err)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFileText(out), ReadFileText(err)};
 }
 
 TEST(Tbsd, PackedFixtureLoadsInTheTypedReader) {
@@ -111,7 +107,7 @@ TEST(Tbsd, DumpOfThePackedFixtureIsTheFixture) {
     std::stringstream out;
     std::stringstream err;
     ASSERT_EQ(RunTbsd({"dump", TEST_STORY_PACKED}, out, err), 0) << err.str();
-    const Json fixture = Json::parse(ReadText(TEST_STORY_JSON));
+    const Json fixture = Json::parse(ReadFileText(TEST_STORY_JSON));
     // true packs as 1; empty list and dictionary as themselves (the untyped form keeps them).
     Json expected = fixture;
     expected["commands"][0]["shown"] = 1;
