@@ -201,6 +201,7 @@ TEST(TerminalLineEntryTest, KeysMakeAValidLine) {
         {"control keys type nothing", "a\tb\x01\r", State::Entered, "ab", "ab\n"},
         {"stray continuation dropped", "\251a\r", State::Entered, "a", "a\n"},
         {"unfinished character taken back", "\342\202a\r", State::Entered, "a", "\342\202a\n"},
+        {"unfinished at the end is dropped", "a\342\202\r", State::Entered, "a", "a\342\202\n"},
         {"escape cancels", "Ana\x1b", State::Cancelled, "Ana", "Ana\n"},
         {"full line keeps whole characters", nearlyFull + "\303\251b", State::Typing, nearlyFull + "b",
          nearlyFull + "b"},

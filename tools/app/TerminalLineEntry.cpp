@@ -12,6 +12,8 @@ bool IsContinuationByte(char c) {
 TerminalLineEntry::State TerminalLineEntry::Take(char key, std::ostream& out) {
     const auto byte = static_cast<unsigned char>(key);
     if (key == '\r' || key == '\n') {
+        // A character begun and not finished is no text.
+        if (continuations_ > 0) DropLastCharacter();
         out << '\n' << std::flush;
         return State::Entered;
     }
