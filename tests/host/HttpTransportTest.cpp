@@ -368,6 +368,11 @@ TEST_F(HttpTransportTest, FailuresAreReportedAsSuch) {
         EXPECT_EQ(Text(reply.body), c.body);
         EXPECT_FALSE(reply.errorText.empty());
         EXPECT_NE(reply.errorText.find(c.textPart), std::string::npos) << reply.errorText;
+        // A request that left may reach the handler only after the client gave up on it (a
+        // loaded machine schedules the server late): it is given a moment to arrive.
+        if (c.reachesServer) {
+            for (int wait = 0; wait < 200 && Requests() <= before; ++wait) std::this_thread::sleep_for(10ms);
+        }
         EXPECT_EQ(Requests() > before, c.reachesServer);
     }
     ::close(closed);
